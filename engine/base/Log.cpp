@@ -1,0 +1,84 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+const char* priorityName(LogPriority p) {
+    switch (p) {
+        case LogPriority::Verbose: return "V";
+        case LogPriority::Debug: return "D";
+        case LogPriority::Info: return "I";
+        case LogPriority::Warn: return "W";
+        case LogPriority::Error: return "E";
+    }
+    return "?";
+}
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return std::string();
+    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format, args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+class OnceKeys : public Service {
+public:
+    bool first(const std::string& key) { return seen_.insert(key).second; }
+
+private:
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+void LogSink::write(LogPriority p, const char* tag, std::string text) {
+    if (echo_) std::fprintf(stderr, "%s/%s: %s\n", priorityName(p), tag, text.c_str());
+    lines_.push_back(LogLine{p, tag, std::move(text)});
+}
+
+bool LogSink::contains(const std::string& fragment) const { return count(fragment) > 0; }
+
+std::size_t LogSink::count(const std::string& fragment) const {
+    std::size_t n = 0;
+    for (const auto& l : lines_)
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void logPrint(LogPriority p, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    Engine::current().service<LogSink>().write(p, tag, std::move(text));
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    Engine::current().service<LogSink>().write(LogPriority::Debug, "engine", std::move(text));
+}
+
+void logText(LogPriority p, const char* tag, const std::string& text) {
+    Engine::current().service<LogSink>().write(p, tag, text);
+}
+
+void logOnce(const std::string& key, LogPriority p, const char* tag, const std::string& text) {
+    if (Engine::current().service<OnceKeys>().first(key)) logText(p, tag, text);
+}
+
+}  // namespace engine

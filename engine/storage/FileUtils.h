@@ -1,0 +1,57 @@
+#pragma once
+// File utilities: where assets are looked up and where the game may write.
+//
+// Asset names are taken exactly as given: case-sensitive, spaces kept
+// ("selection .mp3" and "Selection.mp3" are two files). An absolute path is
+// used as it stands. The shared instance belongs to the current engine;
+// destroyInstance() drops it and the next getInstance() makes a new one with
+// the same folders, so nothing may keep the old pointer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FileSettings {
+    // Folders searched in order for asset names. Default: "assets" beside the binary.
+    std::vector<std::string> assetFolders;
+    // Folder the game writes into (created on demand). Default: a per-user data folder.
+    std::string writableFolder;
+};
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // Folders for this engine; applies to the current and every later instance.
+    static void configure(const FileSettings& settings);
+    static FileSettings settings();
+
+    // Full path of an asset name (or the path itself if absolute and present);
+    // empty when no such file exists.
+    std::string fullPathForFilename(const std::string& name);
+    bool isFileExist(const std::string& nameOrPath);
+    // Always ends with a separator, so file names can be appended directly.
+    std::string getWritablePath() const;
+    // Forgets cached name lookups (a file written since is then found).
+    void purgeCachedEntries();
+    const std::vector<std::string>& getSearchPaths() const;
+
+    // Reads a whole file by asset name or path; false if it cannot be read.
+    bool readFile(const std::string& nameOrPath, std::vector<std::uint8_t>& out);
+    bool readText(const std::string& nameOrPath, std::string& out);
+    // Writes through a temporary file in the same folder, fsync and rename, so
+    // that a failure never leaves a truncated target. Returns success.
+    static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
+
+    FileUtils(const FileSettings& settings);
+
+private:
+    FileSettings settings_;
+    struct Cache;
+    std::vector<std::pair<std::string, std::string>> lookups_;
+};
+
+}  // namespace engine
