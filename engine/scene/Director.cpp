@@ -1,0 +1,195 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/GameThreadQueue.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+Director* Director::getInstance() { return &Engine::current().service<Director>(); }
+
+Director::Director() = default;
+
+Director::~Director() { shutdown(); }
+
+void Director::shutdown() {
+    pending_ = Pending{};
+    while (!stack_.empty()) {
+        RefPtr<Scene> s = stack_.back();
+        stack_.pop_back();
+        releaseScene(s.get());
+    }
+    actionManager_.clear();
+    dispatcher_.removeAllEventListeners();
+    view_.reset();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (scene == nullptr) return;
+    pending_ = Pending{Pending::Run, RefPtr<Scene>(scene)};
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) return;
+    pending_ = Pending{stack_.empty() ? Pending::Run : Pending::Replace, RefPtr<Scene>(scene)};
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene == nullptr) return;
+    pending_ = Pending{Pending::Push, RefPtr<Scene>(scene)};
+}
+
+void Director::popScene() {
+    if (stack_.size() <= 1) return;
+    pending_ = Pending{Pending::Pop, nullptr};
+}
+
+void Director::popToRootScene() {
+    if (stack_.size() <= 1) return;
+    pending_ = Pending{Pending::PopToRoot, nullptr};
+}
+
+void Director::end() {
+    pending_ = Pending{};
+    while (!stack_.empty()) {
+        RefPtr<Scene> s = stack_.back();
+        stack_.pop_back();
+        releaseScene(s.get());
+    }
+}
+
+Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::setOpenGLView(ViewBase* view) { view_ = view; }
+
+Size Director::getWinSize() const {
+    if (view_) return view_->getDesignResolutionSize();
+    return Size(1024, 768);
+}
+
+Vec2 Director::convertToGL(Vec2 p) const { return Vec2(p.x, getWinSize().height - p.y); }
+Vec2 Director::convertToUI(Vec2 p) const { return Vec2(p.x, getWinSize().height - p.y); }
+
+void Director::setAnimationInterval(double seconds) {
+    const Micros us = secondsToMicros(seconds);
+    if (us > 0) frameLength_ = us;
+}
+
+void Director::purgeCachedData() {
+    for (auto& hook : purgeHooks_) hook();
+}
+
+double Director::getTime() const { return Clock::get().seconds(); }
+
+void Director::notify(Scene* from, Scene* to) {
+    if (observer_) observer_(from, to);
+}
+
+void Director::enterScene(Scene* scene) {
+    if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
+        // The scene being left, if any, is handed to the transition.
+        t->onEnter();
+        return;
+    }
+    scene->onEnter();
+}
+
+void Director::releaseScene(Scene* scene) {
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+}
+
+void Director::applyPendingChange() {
+    if (pending_.kind == Pending::None) return;
+    Pending p = std::move(pending_);
+    pending_ = Pending{};
+    dispatcher_.cancelAllTouches();
+    Scene* from = getRunningScene();
+    RefPtr<Scene> keepFrom(from);
+    switch (p.kind) {
+        case Pending::Run:
+        case Pending::Replace: {
+            RefPtr<Scene> old;
+            if (!stack_.empty()) {
+                old = stack_.back();
+                stack_.pop_back();
+            }
+            auto* transition = dynamic_cast<TransitionScene*>(p.scene.get());
+            if (auto* running = dynamic_cast<TransitionScene*>(old.get()); running && !running->isFinished()) {
+                // A replacement during a transition ends it; its outgoing scene is released too.
+                running->abandon();
+            }
+            stack_.push_back(p.scene);
+            if (transition != nullptr) {
+                transition->start(old.get());
+                transition->onEnter();
+            } else {
+                if (old) releaseScene(old.get());
+                p.scene->onEnter();
+            }
+            break;
+        }
+        case Pending::Push:
+            if (from != nullptr) from->onExit();
+            stack_.push_back(p.scene);
+            enterScene(p.scene.get());
+            break;
+        case Pending::Pop: {
+            if (stack_.size() <= 1) return;
+            RefPtr<Scene> top = stack_.back();
+            stack_.pop_back();
+            releaseScene(top.get());
+            if (!stack_.back()->isRunning()) stack_.back()->onEnter();
+            break;
+        }
+        case Pending::PopToRoot:
+            while (stack_.size() > 1) {
+                RefPtr<Scene> top = stack_.back();
+                stack_.pop_back();
+                releaseScene(top.get());
+            }
+            if (!stack_.back()->isRunning()) stack_.back()->onEnter();
+            break;
+        case Pending::None:
+            break;
+    }
+    notify(from, getRunningScene());
+}
+
+void Director::finishTransition(TransitionScene* transition) {
+    if (stack_.empty() || stack_.back().get() != transition) return;
+    RefPtr<TransitionScene> keep(transition);
+    RefPtr<Scene> in(transition->getInScene());
+    stack_.back() = in;
+    dispatcher_.setBlockedByTransition(false);
+    // The incoming scene has been running since the transition started.
+    transition->onExit();
+    transition->cleanup();
+    notify(transition, in.get());
+}
+
+void Director::mainLoop(Micros dt) {
+    if (dt < 0) dt = frameLength_;
+    ++frame_;
+    scheduler_.setCurrentFrame(frame_);
+    actionManager_.setCurrentFrame(frame_);
+    Clock::get().advanceTo(Clock::get().now() + dt);
+    GameThreadQueue::get().runPending();
+    applyPendingChange();
+    if (!paused_) {
+        actionManager_.tick(frame_, dt);
+        scheduler_.tick(frame_, dt);
+    }
+    Engine::current().autoreleasePool().drain();
+    drawScene();
+}
+
+void Director::drawScene() {
+    if (drawer_) drawer_(getRunningScene());
+}
+
+}  // namespace engine
