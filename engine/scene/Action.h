@@ -47,6 +47,9 @@ public:
     float getDuration() const { return static_cast<float>(microsToSeconds(duration_)); }
     void setDurationMicros(Micros d) { duration_ = d < 0 ? 0 : d; }
     FiniteTimeAction* clone() const override = 0;
+    // A new autoreleased action that plays this one backwards, or null when
+    // there is no cheap reverse.
+    virtual FiniteTimeAction* reverse() const { return nullptr; }
 
 protected:
     Micros duration_ = 0;
@@ -64,6 +67,7 @@ public:
     // t in [0, 1]. Eases call it with a reshaped t (possibly outside [0, 1]).
     virtual void update(float t) = 0;
     ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
 };
 
 // Acts once, at its first step.

@@ -75,14 +75,17 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::tick(std::uint64_t frame, Micros dt) {
     frame_ = frame;
     const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+    // Everything that starts this frame reads the node as the frame found it,
+    // before any action of the frame has written to it.
     for (const auto& e : snapshot) {
-        if (!e->alive || e->paused || e->createdFrame >= frame) continue;
+        if (!e->alive || e->paused || e->createdFrame >= frame || e->started) continue;
         auto keepAction = e->action;
-        if (!e->started) {
-            e->started = true;
-            e->action->startWithTarget(e->target.get());
-            if (!e->alive) continue;
-        }
+        e->started = true;
+        e->action->startWithTarget(e->target.get());
+    }
+    for (const auto& e : snapshot) {
+        if (!e->alive || e->paused || e->createdFrame >= frame || !e->started) continue;
+        auto keepAction = e->action;
         if (e->countsFromFrame < frame) e->elapsed += dt;
         e->action->advance(e->elapsed);
         if (e->alive && e->action->isDone()) finish(e, true);

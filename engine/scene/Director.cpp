@@ -40,15 +40,11 @@ void Director::pushScene(Scene* scene) {
     pending_ = Pending{Pending::Push, RefPtr<Scene>(scene)};
 }
 
-void Director::popScene() {
-    if (stack_.size() <= 1) return;
-    pending_ = Pending{Pending::Pop, nullptr};
-}
+// Both are requests like any other: the later request of a frame wins, and
+// popping the only scene does nothing when the request is applied.
+void Director::popScene() { pending_ = Pending{Pending::Pop, nullptr}; }
 
-void Director::popToRootScene() {
-    if (stack_.size() <= 1) return;
-    pending_ = Pending{Pending::PopToRoot, nullptr};
-}
+void Director::popToRootScene() { pending_ = Pending{Pending::PopToRoot, nullptr}; }
 
 void Director::end() {
     pending_ = Pending{};
@@ -107,7 +103,6 @@ void Director::applyPendingChange() {
     if (pending_.kind == Pending::None) return;
     Pending p = std::move(pending_);
     pending_ = Pending{};
-    dispatcher_.cancelAllTouches();
     Scene* from = getRunningScene();
     RefPtr<Scene> keepFrom(from);
     switch (p.kind) {
@@ -134,9 +129,16 @@ void Director::applyPendingChange() {
             break;
         }
         case Pending::Push:
-            if (from != nullptr) from->onExit();
             stack_.push_back(p.scene);
-            enterScene(p.scene.get());
+            if (auto* transition = dynamic_cast<TransitionScene*>(p.scene.get())) {
+                // The covered scene stays on the stack after the transition.
+                transition->setKeepsOutgoing(true);
+                transition->start(from);
+                transition->onEnter();
+            } else {
+                if (from != nullptr) from->onExit();
+                enterScene(p.scene.get());
+            }
             break;
         case Pending::Pop: {
             if (stack_.size() <= 1) return;
@@ -147,6 +149,7 @@ void Director::applyPendingChange() {
             break;
         }
         case Pending::PopToRoot:
+            if (stack_.size() <= 1) return;
             while (stack_.size() > 1) {
                 RefPtr<Scene> top = stack_.back();
                 stack_.pop_back();

@@ -141,8 +141,19 @@ void EventDispatcher::touchMoved(int id, Vec2 viewLocation) {
 
 void EventDispatcher::touchEnded(int id, Vec2 viewLocation) {
     if (!accepting()) {
-        // A touch that began before input was switched off still ends.
-        touches_.erase(id);
+        // A touch that began before input was switched off ends without a
+        // word to the game, but menus that track it are told it was cancelled
+        // so that they wait for touches again.
+        auto it = touches_.find(id);
+        if (it == touches_.end()) return;
+        ActiveTouch active = it->second;
+        touches_.erase(it);
+        active.touch->moveTo(viewLocation);
+        Event event(Event::Type::Touch);
+        for (const auto& l : active.claimers) {
+            auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
+            if (l->isRegistered() && t->onTouchCancelled) t->onTouchCancelled(active.touch.get(), &event);
+        }
         return;
     }
     deliverToClaimers(id, viewLocation, 1);

@@ -57,7 +57,7 @@ void TransitionScene::cleanup() {
     Scene::cleanup();
     if (out_) {
         if (out_->isRunning()) out_->onExit();
-        out_->cleanup();
+        if (!keepsOutgoing_) out_->cleanup();
         out_.reset();
     }
 }

@@ -25,6 +25,8 @@ public:
     // Ends early (a replacement asked for during the transition).
     void abandon();
     bool isFinished() const { return finished_; }
+    // Pushed transitions leave the outgoing scene covered instead of releasing it.
+    void setKeepsOutgoing(bool on) { keepsOutgoing_ = on; }
 
     void visit(RenderContext& ctx, const DrawState& parent) override;
     void onExit() override;
@@ -46,6 +48,7 @@ private:
     Micros startedAt_ = 0;
     bool started_ = false;
     bool finished_ = false;
+    bool keepsOutgoing_ = false;
 };
 
 // Fades out to a colour (black by default), then in to the incoming scene.

@@ -2,13 +2,16 @@
 // File utilities: where assets are looked up and where the game may write.
 //
 // Asset names are taken exactly as given: case-sensitive, spaces kept
-// ("selection .mp3" and "Selection.mp3" are two files). An absolute path is
-// used as it stands. The shared instance belongs to the current engine;
-// destroyInstance() drops it and the next getInstance() makes a new one with
-// the same folders, so nothing may keep the old pointer.
+// ("selection .mp3" and "Selection.mp3" are two files), even on a file system
+// that ignores case. An absolute path is used as it stands. The shared
+// instance belongs to the current engine; destroyInstance() drops it and the
+// next getInstance() makes a new one with the same folders, so nothing may
+// keep the old pointer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -16,7 +19,8 @@ namespace engine {
 struct FileSettings {
     // Folders searched in order for asset names. Default: "assets" beside the binary.
     std::vector<std::string> assetFolders;
-    // Folder the game writes into (created on demand). Default: a per-user data folder.
+    // Folder the game writes into (created on demand). Default: a per-user data
+    // folder ($XDG_DATA_HOME/kitchen, else ~/.local/share/kitchen).
     std::string writableFolder;
 };
 
@@ -26,16 +30,19 @@ public:
     static void destroyInstance();
 
     // Folders for this engine; applies to the current and every later instance.
+    // Empty fields keep their defaults.
     static void configure(const FileSettings& settings);
     static FileSettings settings();
+    // The folders used when nothing is configured.
+    static FileSettings defaultSettings();
 
     // Full path of an asset name (or the path itself if absolute and present);
-    // empty when no such file exists.
+    // empty when no such file exists. Found names are cached.
     std::string fullPathForFilename(const std::string& name);
     bool isFileExist(const std::string& nameOrPath);
     // Always ends with a separator, so file names can be appended directly.
     std::string getWritablePath() const;
-    // Forgets cached name lookups (a file written since is then found).
+    // Forgets cached name lookups (a file moved or written since is then found).
     void purgeCachedEntries();
     const std::vector<std::string>& getSearchPaths() const;
 
@@ -44,14 +51,19 @@ public:
     bool readText(const std::string& nameOrPath, std::string& out);
     // Writes through a temporary file in the same folder, fsync and rename, so
     // that a failure never leaves a truncated target. Returns success.
-    static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
+    // beforeRename (tests only) runs once the temporary file is complete; if it
+    // returns false the write stops there, as a crash would: the target is
+    // untouched and the temporary file ("<path>.tmp-XXXXXX") stays behind.
+    static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size,
+                                    const std::function<bool()>& beforeRename = {});
 
-    FileUtils(const FileSettings& settings);
+    explicit FileUtils(const FileSettings& settings);
 
 private:
+    std::string search(const std::string& name) const;
+
     FileSettings settings_;
-    struct Cache;
-    std::vector<std::pair<std::string, std::string>> lookups_;
+    std::unordered_map<std::string, std::string> lookups_;
 };
 
 }  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/action/Repeat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return action ? createAutoreleased<Repeat>(action, times) : nullptr;
+}
+
+bool Repeat::init(FiniteTimeAction* action, unsigned times) {
+    if (action == nullptr) return false;
+    inner_ = action;
+    times_ = times == 0 ? 1 : times;
+    setDurationMicros(action->getDurationMicros() * static_cast<Micros>(times_));
+    return true;
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    cycle_ = 0;
+    innerStarted_ = false;
+    stopped_ = false;
+    reached_ = 0;
+}
+
+void Repeat::advance(Micros elapsed) {
+    if (isDone() || stopped_) return;
+    reached_ = std::max(reached_, elapsed);
+    const Micros d = inner_->getDurationMicros();
+    while (cycle_ < times_) {
+        const Micros local = elapsed - d * static_cast<Micros>(cycle_);
+        if (local < 0) return;
+        if (!innerStarted_) {
+            innerStarted_ = true;
+            inner_->startWithTarget(getTarget());
+        }
+        inner_->advance(std::min(local, d));
+        if (stopped_) return;
+        if (!inner_->isDone()) return;
+        innerStarted_ = false;
+        ++cycle_;
+        inner_->stop();
+        if (stopped_) return;
+    }
+    markDone();
+}
+
+void Repeat::update(float t) {
+    const Micros d = getDurationMicros();
+    const Micros at = std::clamp<Micros>(std::llround(static_cast<double>(t) * static_cast<double>(d)), 0, d);
+    advance(std::max(at, reached_));
+}
+
+void Repeat::stop() {
+    if (!stopped_ && innerStarted_) {
+        stopped_ = true;
+        innerStarted_ = false;
+        inner_->stop();
+    }
+    stopped_ = true;
+    ActionInterval::stop();
+}
+
+Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+
+Repeat* Repeat::reverse() const {
+    FiniteTimeAction* r = inner_->reverse();
+    return r ? create(r, times_) : nullptr;
+}
+
+RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
+    return action ? createAutoreleased<RepeatForever>(action) : nullptr;
+}
+
+bool RepeatForever::init(FiniteTimeAction* action) {
+    if (action == nullptr) return false;
+    inner_ = action;
+    return true;
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    cycleStart_ = 0;
+    innerStarted_ = false;
+    stopped_ = false;
+}
+
+void RepeatForever::advance(Micros elapsed) {
+    if (stopped_) return;
+    const Micros d = inner_->getDurationMicros();
+    for (;;) {
+        const Micros local = elapsed - cycleStart_;
+        if (local < 0) return;
+        if (!innerStarted_) {
+            innerStarted_ = true;
+            inner_->startWithTarget(getTarget());
+        }
+        inner_->advance(std::min(local, d));
+        if (stopped_) return;
+        if (!inner_->isDone()) return;
+        innerStarted_ = false;
+        inner_->stop();
+        if (stopped_) return;
+        if (d <= 0) {
+            // Next cycle in the next frame.
+            cycleStart_ = elapsed + 1;
+            return;
+        }
+        cycleStart_ += d;
+    }
+}
+
+void RepeatForever::stop() {
+    if (!stopped_ && innerStarted_) {
+        stopped_ = true;
+        innerStarted_ = false;
+        inner_->stop();
+    }
+    stopped_ = true;
+    Action::stop();
+}
+
+RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+
+RepeatForever* RepeatForever::reverse() const {
+    FiniteTimeAction* r = inner_->reverse();
+    return r ? create(r) : nullptr;
+}
+
+}  // namespace engine

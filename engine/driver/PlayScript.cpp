@@ -1,0 +1,134 @@
+#include "engine/driver/PlayScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/driver/HeadlessDriver.h"
+
+namespace engine {
+
+namespace {
+
+struct Grammar {
+    const char* word;
+    PlayCommand::Kind kind;
+    int numbers;
+    const char* usage;
+};
+
+constexpr Grammar kGrammar[] = {
+    {"wait", PlayCommand::Kind::Wait, 1, "wait SECONDS"},
+    {"tap", PlayCommand::Kind::Tap, 2, "tap X Y"},
+    {"press", PlayCommand::Kind::Press, 2, "press X Y"},
+    {"move", PlayCommand::Kind::Move, 2, "move X Y"},
+    {"release", PlayCommand::Kind::Release, 2, "release X Y"},
+    {"drag", PlayCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"back", PlayCommand::Kind::Back, 0, "back"},
+    {"shot", PlayCommand::Kind::Shot, -1, "shot NAME.png"},
+};
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return errno == 0 && end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// The line without its comment.
+std::string stripComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
+}  // namespace
+
+bool PlayScript::parse(const std::string& text) {
+    commands_.clear();
+    error_.clear();
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        const std::string line = trim(stripComment(raw));
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        const Grammar* g = nullptr;
+        for (const Grammar& cand : kGrammar)
+            if (word == cand.word) g = &cand;
+        auto fail = [&](const std::string& why) {
+            error_ = "line " + std::to_string(lineNo) + ": " + why + ": \"" + line + "\"";
+            commands_.clear();
+            return false;
+        };
+        if (g == nullptr) return fail("unknown command '" + word + "'");
+        PlayCommand cmd;
+        cmd.kind = g->kind;
+        cmd.line = lineNo;
+        if (g->numbers < 0) {
+            cmd.name = trim(line.substr(word.size()));
+            if (cmd.name.empty()) return fail(std::string("expected ") + g->usage);
+        } else {
+            std::string arg;
+            while (words >> arg) {
+                double v = 0;
+                if (!parseNumber(arg, v)) return fail("not a number '" + arg + "', expected " + g->usage);
+                cmd.args.push_back(v);
+            }
+            if (static_cast<int>(cmd.args.size()) != g->numbers) return fail(std::string("expected ") + g->usage);
+            const bool timed = cmd.kind == PlayCommand::Kind::Wait || cmd.kind == PlayCommand::Kind::Drag;
+            if (timed && cmd.args.back() < 0) return fail("negative time");
+        }
+        commands_.push_back(std::move(cmd));
+    }
+    return true;
+}
+
+bool PlayScript::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        commands_.clear();
+        error_ = "cannot read play script " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+bool runPlayCommand(HeadlessDriver& driver, const PlayCommand& c, std::string& error) {
+    auto f = [&](std::size_t i) { return static_cast<float>(c.args[i]); };
+    switch (c.kind) {
+        case PlayCommand::Kind::Wait: driver.advance(c.args[0]); break;
+        case PlayCommand::Kind::Tap: driver.tap(f(0), f(1)); break;
+        case PlayCommand::Kind::Press: driver.press(f(0), f(1)); break;
+        case PlayCommand::Kind::Move: driver.move(f(0), f(1)); break;
+        case PlayCommand::Kind::Release: driver.release(f(0), f(1)); break;
+        case PlayCommand::Kind::Drag: driver.drag(f(0), f(1), f(2), f(3), c.args[4]); break;
+        case PlayCommand::Kind::Back: driver.back(); break;
+        case PlayCommand::Kind::Shot:
+            if (!driver.screenshot(c.name)) {
+                error = "line " + std::to_string(c.line) + ": could not save screenshot " + c.name;
+                return false;
+            }
+            driver.note("shot", c.name);
+            break;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Play scripts: what a player does, one command per line, from launch.
+//
+//   # a comment (a '#' starting a word comments out the rest of a line)
+//   wait 1.5                  advance 1.5 s of simulated time
+//   tap 512 121               press and release at once (design units, y up)
+//   press 100 200             a finger goes down ...
+//   move 150 200              ... moves ...
+//   release 150 200           ... and lifts
+//   drag 100 200 400 200 0.5  press, move along the line for 0.5 s, release
+//   back                      the back key
+//   shot title.png            save a screenshot (the rest of the line is the name)
+//
+// Blank lines are ignored. Anything else is an error naming its line.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class HeadlessDriver;
+
+struct PlayCommand {
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Back, Shot };
+    Kind kind = Kind::Wait;
+    std::vector<double> args;  // seconds, or x y, or x1 y1 x2 y2 seconds
+    std::string name;          // shot file name
+    int line = 0;              // 1-based line in the script
+};
+
+class PlayScript {
+public:
+    // Parses the whole text; false with error() set ("line 3: ...") on the
+    // first malformed line.
+    bool parse(const std::string& text);
+    bool load(const std::string& path);
+
+    const std::vector<PlayCommand>& commands() const { return commands_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::vector<PlayCommand> commands_;
+    std::string error_;
+};
+
+// Carries out one command on a driver. A shot's relative name is taken from
+// the current folder; the shot is noted in the event log ("shot NAME"), or
+// an error is returned.
+bool runPlayCommand(HeadlessDriver& driver, const PlayCommand& command, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Static Java calls through JNI, for the host bridge.
+//
+// The Java VM is the process's one VM: it arrives through JNI_OnLoad (the
+// library's JNI_OnLoad calls onLoad()) or is given by a test, before or
+// independently of any engine, so it is kept per process, not per engine.
+// With no VM every lookup fails and nothing happens.
+//
+// Lookups attach the calling thread to the VM as needed (it is detached
+// again when the thread ends). A failed lookup clears the pending Java
+// exception and returns false. Class names are in slash form
+// ("com/example/Host"); signatures are JNI signatures ("()V").
+
+#include <jni.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct JniMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass classID = nullptr;  // a local reference; see release()
+    jmethodID methodID = nullptr;
+};
+
+// An argument of a static call; strings become Java strings for the call.
+using JniArg = std::variant<bool, int, float, std::string>;
+
+class JniHelper {
+public:
+    // For JNI_OnLoad: remembers vm and returns the JNI version the library needs.
+    static jint onLoad(JavaVM* vm);
+    static void setJavaVM(JavaVM* vm);
+    static JavaVM* getJavaVM();
+    // The calling thread's environment, attaching it if needed; null with no VM.
+    static JNIEnv* getEnv();
+
+    // Finds a static method. On success info holds the environment, a local
+    // reference to the class and the method; release() it after the call.
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
+    // Deletes the class reference held by info.
+    static void release(JniMethodInfo& info);
+    // Clears and logs a pending Java exception; true if there was one.
+    static bool clearException(JNIEnv* env);
+
+    // Looks up, calls and cleans up (local references to the class and to
+    // the argument strings are deleted). False if the lookup failed or the
+    // method threw (the exception is cleared).
+    static bool callStaticVoidMethod(const std::string& className, const std::string& methodName,
+                                     const std::string& signature, const std::vector<JniArg>& args = {});
+    static std::optional<float> callStaticFloatMethod(const std::string& className, const std::string& methodName,
+                                                      const std::string& signature,
+                                                      const std::vector<JniArg>& args = {});
+
+    // Java values to ours (a null reference gives an empty result).
+    static std::string toString(JNIEnv* env, jstring s);
+    static std::vector<std::string> toStrings(JNIEnv* env, jobjectArray strings);
+    static std::vector<int> toInts(JNIEnv* env, jintArray values);
+};
+
+}  // namespace engine

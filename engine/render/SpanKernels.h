@@ -1,0 +1,317 @@
+#pragma once
+// Inner loops of the rasteriser (used by Canvas.cpp only): one row span of
+// one quad at a time, specialised at compile time for the sampling, the
+// colour modulation and the blend, so the per-pixel work has no calls and
+// no switches. SSE2 (every x86-64) does four channels at once; other CPUs
+// run the scalar code, which gives the same results bit for bit.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/PixelOps.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define KITCHEN_RASTER_SSE2 1
+#else
+#define KITCHEN_RASTER_SSE2 0
+#endif
+
+namespace engine::raster {
+
+using namespace engine::pixel;
+
+// How the sampled colour is scaled before blending.
+enum class Mod { None, Alpha, Tint };
+
+struct Modulation {
+    std::uint32_t r = 255, g = 255, b = 255, a = 255;  // per-channel factors, 255 = keep
+#if KITCHEN_RASTER_SSE2
+    __m128i v = _mm_set1_epi16(255);  // the same, twice (two pixels of 16-bit lanes)
+    void update() { v = _mm_set_epi16(short(a), short(b), short(g), short(r), short(a), short(b), short(g), short(r)); }
+#else
+    void update() {}
+#endif
+};
+
+template <Mod M>
+inline std::uint32_t modulate(std::uint32_t p, const Modulation& m) {
+    if constexpr (M == Mod::None) {
+        return p;
+    } else if constexpr (M == Mod::Alpha) {
+        return scale(p, m.a);
+    } else {
+        return pack(div255(red(p) * m.r), div255(green(p) * m.g), div255(blue(p) * m.b), div255(alpha(p) * m.a));
+    }
+}
+
+template <BlendMode B>
+inline void blendInto(std::uint32_t& d, std::uint32_t s) {
+    if constexpr (B == BlendMode::Normal) {
+        const std::uint32_t a = alpha(s);
+        if (a == 255)
+            d = s;
+        else if (a != 0)
+            d = over(s, d);
+    } else {
+        if (s != 0) d = add(s, d);
+    }
+}
+
+#if KITCHEN_RASTER_SSE2
+inline __m128i div255x(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i widenLo(__m128i v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
+inline __m128i widenHi(__m128i v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
+inline __m128i one(std::uint32_t p) { return _mm_cvtsi32_si128(static_cast<int>(p)); }
+inline std::uint32_t first(__m128i v) { return static_cast<std::uint32_t>(_mm_cvtsi128_si32(v)); }
+// s + d (255 - sa) / 255 on two pixels in 16-bit lanes.
+inline __m128i over16(__m128i s, __m128i d) {
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    return _mm_add_epi16(s, div255x(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), sa))));
+}
+
+// One premultiplied pixel in 16-bit lanes 0-3 onto *d.
+template <BlendMode B>
+inline void blend16(std::uint32_t* d, __m128i s16) {
+    if constexpr (B == BlendMode::Normal) {
+        const int a = _mm_extract_epi16(s16, 3);
+        if (a == 0) return;
+        if (a == 255) {
+            *d = first(_mm_packus_epi16(s16, s16));
+            return;
+        }
+        const __m128i r = over16(s16, widenLo(one(*d)));
+        *d = first(_mm_packus_epi16(r, r));
+    } else {
+        *d = first(_mm_adds_epu8(_mm_packus_epi16(s16, s16), one(*d)));
+    }
+}
+
+// Four premultiplied pixels onto d[0..3].
+template <Mod M, BlendMode B>
+inline void blend4(std::uint32_t* d, __m128i s, const Modulation& mod) {
+    if constexpr (M != Mod::None) s = _mm_packus_epi16(div255x(_mm_mullo_epi16(widenLo(s), mod.v)),
+                                                       div255x(_mm_mullo_epi16(widenHi(s), mod.v)));
+    auto* out = reinterpret_cast<__m128i*>(d);
+    if constexpr (B == BlendMode::Normal) {
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i a = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(out, s);
+            return;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) return;
+        const __m128i dv = _mm_loadu_si128(out);
+        _mm_storeu_si128(out, _mm_packus_epi16(over16(widenLo(s), widenLo(dv)), over16(widenHi(s), widenHi(dv))));
+    } else {
+        _mm_storeu_si128(out, _mm_adds_epu8(s, _mm_loadu_si128(out)));
+    }
+}
+#endif
+
+// Bilinear sample of four texels (fx, fy in 1/256) blended onto *d:
+// vertical first, then horizontal, each rounded down.
+template <Mod M, BlendMode B>
+inline void bilinearPixel(std::uint32_t* d, std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                          std::uint32_t fx, std::uint32_t fy, const Modulation& mod) {
+    if ((p00 | p10 | p01 | p11) == 0) return;
+#if KITCHEN_RASTER_SSE2
+    const __m128i top = widenLo(_mm_unpacklo_epi32(one(p00), one(p10)));
+    const __m128i bottom = widenLo(_mm_unpacklo_epi32(one(p01), one(p11)));
+    const __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                                   _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
+                                     8);
+    const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
+    __m128i h = _mm_mullo_epi16(v, wx);
+    h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    if constexpr (M != Mod::None) h = div255x(_mm_mullo_epi16(h, mod.v));
+    blend16<B>(d, h);
+#else
+    const std::uint32_t left = lerp(p00, p01, fy), right = lerp(p10, p11, fy);
+    blendInto<B>(*d, modulate<M>(lerp(left, right, fx), mod));
+#endif
+}
+
+struct Source {
+    const std::uint32_t* texels;
+    std::int64_t stride;
+    int xmin, xmax, ymin, ymax;  // inclusive texel bounds of the rectangle
+};
+
+struct Span {
+    std::uint32_t* dst;
+    int n;
+    std::int64_t s, t, ds, dt;  // texel coordinates in 16.16 at the first pixel centre, per-pixel steps
+};
+
+using Kernel = void (*)(const Source&, const Modulation&, const Span&);
+
+inline int clampi(std::int64_t v, int lo, int hi) { return static_cast<int>(v < lo ? lo : (v > hi ? hi : v)); }
+
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows [i0, i1) to the steps i at which lo <= start + i * step < hi.
+inline void narrow(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, int& i0, int& i1) {
+    std::int64_t a, b;
+    if (step == 0) {
+        if (start >= lo && start < hi) return;
+        i1 = i0;
+        return;
+    }
+    if (step > 0) {
+        a = -floorDiv(start - lo, step);       // ceil((lo - start) / step)
+        b = -floorDiv(start - hi, step);       // ceil((hi - start) / step)
+    } else {
+        a = floorDiv(start - hi, -step) + 1;
+        b = floorDiv(start - lo, -step) + 1;
+    }
+    const std::int64_t n0 = std::max<std::int64_t>(i0, a), n1 = std::min<std::int64_t>(i1, b);
+    if (n1 <= n0) {
+        i1 = i0;  // nothing inside
+        return;
+    }
+    i0 = static_cast<int>(n0);
+    i1 = static_cast<int>(n1);
+}
+
+template <bool Clamp, bool ConstRow, Mod M, BlendMode B>
+inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t, int from,
+                        int to) {
+    s += from * sp.ds;
+    t += from * sp.dt;
+    const std::uint32_t *row0 = nullptr, *row1 = nullptr;
+    std::uint32_t fy = 0;
+    auto rows = [&](std::int64_t tt) {
+        const std::int64_t y = tt >> 16;
+        const int y0 = Clamp ? clampi(y, src.ymin, src.ymax) : static_cast<int>(y);
+        const int y1 = Clamp ? clampi(y + 1, src.ymin, src.ymax) : static_cast<int>(y + 1);
+        row0 = src.texels + y0 * src.stride;
+        row1 = src.texels + y1 * src.stride;
+        fy = static_cast<std::uint32_t>((tt >> 8) & 0xFF);
+    };
+    if constexpr (ConstRow) rows(t);
+    for (int i = from; i < to; ++i) {
+        if constexpr (!ConstRow) {
+            rows(t);
+            t += sp.dt;
+        }
+        const std::int64_t x = s >> 16;
+        const std::uint32_t fx = static_cast<std::uint32_t>((s >> 8) & 0xFF);
+        s += sp.ds;
+        const int x0 = Clamp ? clampi(x, src.xmin, src.xmax) : static_cast<int>(x);
+        const int x1 = Clamp ? clampi(x + 1, src.xmin, src.xmax) : static_cast<int>(x + 1);
+        bilinearPixel<M, B>(sp.dst + i, row0[x0], row0[x1], row1[x0], row1[x1], fx, fy, mod);
+    }
+}
+
+template <bool ConstRow, Mod M, BlendMode B>
+void bilinearKernel(const Source& src, const Modulation& mod, const Span& sp) {
+    const std::int64_t s = sp.s - 0x8000, t = sp.t - 0x8000;
+    // Where both taps of both axes are inside the rectangle no clamping is needed.
+    int i0 = 0, i1 = sp.n;
+    narrow(s, sp.ds, static_cast<std::int64_t>(src.xmin) << 16, static_cast<std::int64_t>(src.xmax) << 16, i0, i1);
+    narrow(t, ConstRow ? 0 : sp.dt, static_cast<std::int64_t>(src.ymin) << 16, static_cast<std::int64_t>(src.ymax) << 16,
+           i0, i1);
+    bilinearRun<true, ConstRow, M, B>(src, mod, sp, s, t, 0, i0);
+    bilinearRun<false, ConstRow, M, B>(src, mod, sp, s, t, i0, i1);
+    bilinearRun<true, ConstRow, M, B>(src, mod, sp, s, t, i1, sp.n);
+}
+
+template <bool ConstRow, Mod M, BlendMode B>
+void nearestKernel(const Source& src, const Modulation& mod, const Span& sp) {
+    std::int64_t s = sp.s, t = sp.t;
+    std::uint32_t* d = sp.dst;
+    const std::uint32_t* row = src.texels + clampi(t >> 16, src.ymin, src.ymax) * src.stride;
+    for (int i = 0; i < sp.n; ++i, ++d) {
+        if constexpr (!ConstRow) {
+            row = src.texels + clampi(t >> 16, src.ymin, src.ymax) * src.stride;
+            t += sp.dt;
+        }
+        const std::uint32_t p = row[clampi(s >> 16, src.xmin, src.xmax)];
+        s += sp.ds;
+        blendInto<B>(*d, modulate<M>(p, mod));
+    }
+}
+
+// Unscaled and axis-aligned: the texel column steps by exactly one per pixel.
+template <Mod M, BlendMode B>
+void blitKernel(const std::uint32_t* srcRow, int step, std::uint32_t* d, int n, const Modulation& mod) {
+    int i = 0;
+#if KITCHEN_RASTER_SSE2
+    if (step == 1) {
+        for (; i + 4 <= n; i += 4)
+            blend4<M, B>(d + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(srcRow + i)), mod);
+    } else {
+        for (; i + 4 <= n; i += 4)
+            blend4<M, B>(d + i,
+                         _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(srcRow - i - 3)), 0x1B), mod);
+    }
+#endif
+    for (; i < n; ++i) blendInto<B>(d[i], modulate<M>(srcRow[i * step], mod));
+}
+
+// One colour over a span.
+template <BlendMode B>
+void fillSpan(std::uint32_t* d, int n, std::uint32_t p) {
+    if (B == BlendMode::Normal && alpha(p) == 255) {
+        std::fill(d, d + n, p);
+        return;
+    }
+    int i = 0;
+#if KITCHEN_RASTER_SSE2
+    const Modulation none;
+    for (; i + 4 <= n; i += 4) blend4<Mod::None, B>(d + i, _mm_set1_epi32(static_cast<int>(p)), none);
+#endif
+    for (; i < n; ++i) blendInto<B>(d[i], p);
+}
+
+template <bool ConstRow, Mod M, BlendMode B>
+struct NearestK {
+    static constexpr Kernel fn = &nearestKernel<ConstRow, M, B>;
+};
+template <bool ConstRow, Mod M, BlendMode B>
+struct BilinearK {
+    static constexpr Kernel fn = &bilinearKernel<ConstRow, M, B>;
+};
+
+template <template <bool, Mod, BlendMode> class K, bool ConstRow>
+Kernel pickWith(Mod m, BlendMode b) {
+    const bool add = b == BlendMode::Additive;
+    switch (m) {
+        case Mod::None:
+            return add ? K<ConstRow, Mod::None, BlendMode::Additive>::fn : K<ConstRow, Mod::None, BlendMode::Normal>::fn;
+        case Mod::Alpha:
+            return add ? K<ConstRow, Mod::Alpha, BlendMode::Additive>::fn : K<ConstRow, Mod::Alpha, BlendMode::Normal>::fn;
+        case Mod::Tint:
+            break;
+    }
+    return add ? K<ConstRow, Mod::Tint, BlendMode::Additive>::fn : K<ConstRow, Mod::Tint, BlendMode::Normal>::fn;
+}
+
+template <template <bool, Mod, BlendMode> class K>
+Kernel pick(bool constRow, Mod m, BlendMode b) {
+    return constRow ? pickWith<K, true>(m, b) : pickWith<K, false>(m, b);
+}
+
+using BlitFn = void (*)(const std::uint32_t*, int, std::uint32_t*, int, const Modulation&);
+
+inline BlitFn pickBlit(Mod m, BlendMode b) {
+    const bool add = b == BlendMode::Additive;
+    switch (m) {
+        case Mod::None:
+            return add ? &blitKernel<Mod::None, BlendMode::Additive> : &blitKernel<Mod::None, BlendMode::Normal>;
+        case Mod::Alpha:
+            return add ? &blitKernel<Mod::Alpha, BlendMode::Additive> : &blitKernel<Mod::Alpha, BlendMode::Normal>;
+        case Mod::Tint:
+            break;
+    }
+    return add ? &blitKernel<Mod::Tint, BlendMode::Additive> : &blitKernel<Mod::Tint, BlendMode::Normal>;
+}
+
+}  // namespace engine::raster

@@ -1,0 +1,84 @@
+#pragma once
+// Helpers for the render tests: scratch folders and images built pixel by pixel.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Image.h"
+
+namespace test {
+
+// A fresh folder, removed again with the object.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "kitchen-render-XXXXXX").string();
+        path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline std::vector<std::uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A w x h straight-RGBA image whose pixel (x, y from the top) is fn(x, y).
+inline engine::RefPtr<engine::Image> makeImage(int w, int h, const std::function<engine::Color4B(int, int)>& fn) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = fn(x, y);
+            std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    engine::RefPtr<engine::Image> img(new engine::Image());
+    img->release();
+    img->assign(std::move(px), w, h, true);
+    return img;
+}
+
+inline engine::Color4B pixelOf(const engine::Image& img, int x, int y) {
+    const std::uint8_t* p = img.getData().data() + (static_cast<std::size_t>(y) * img.getWidth() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Writes a w x h PNG of a single colour.
+inline void writeSolidPng(const std::string& path, int w, int h, engine::Color4B c) {
+    std::vector<std::uint8_t> bytes;
+    makeImage(w, h, [&](int, int) { return c; })->encodePng(bytes, true);
+    writeBytes(path, bytes);
+}
+
+}  // namespace test
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+}  // namespace engine
