@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/render/TextureCache.h"
+#include "engine/sprite/SpriteFrameCache.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ ZelImage* ZelImage::imageAddWithSpriteFrame(engine::SpriteFrame* frame) {
     }
     s->autorelease();
     return s;
+}
+
+ZelImage* ZelImage::imageAddWithSpriteFrameName(const std::string& name) {
+    return imageAddWithSpriteFrame(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
 void ZelImage::imageChange(const std::string& path) { setTexture(engine::TextureCache::getInstance()->addImage(path)); }

@@ -19,6 +19,8 @@ public:
     static ZelImage* imageAdd(const std::string& path);
     // Null for a null frame.
     static ZelImage* imageAddWithSpriteFrame(engine::SpriteFrame* frame);
+    // The frame of that name in the sprite-frame cache; null when it has none.
+    static ZelImage* imageAddWithSpriteFrameName(const std::string& name);
 
     // Swaps the picture through the texture cache; rectangle, size, position,
     // scale and anchor stay.

@@ -4,7 +4,8 @@
 //    canvas and composited by pixman with the same filters (nearest for
 //    unscaled straight quads, bilinear otherwise).
 //  PhotoSave/*: a dish photo read back from the canvas and saved as PNG, by
-//    Image::saveToFile and by libpng at its default settings.
+//    Image::saveToFile and by libpng at its default settings; both files are
+//    written the same way (temporary file, fsync, rename).
 // After the run the ratios (peer time / our time) and the file sizes are printed.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace engine;
 
@@ -257,9 +259,14 @@ void BM_PhotoSave_Image(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoSave_Image)->Unit(benchmark::kMillisecond);
 
+void appendBytes(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+// libpng with nothing set but the image header; written the same way as ours.
 bool saveWithLibpngDefaults(const Image& image, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
+    std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.getHeight()));
@@ -268,17 +275,16 @@ bool saveWithLibpngDefaults(const Image& image, const std::string& path) {
             const_cast<png_bytep>(image.getData().data() + static_cast<std::size_t>(y) * image.getWidth() * 4);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &out, appendBytes, nullptr);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.getWidth()), static_cast<png_uint_32>(image.getHeight()), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return FileUtils::writeFileAtomically(path, out.data(), out.size());
 }
 
 void BM_PhotoSave_LibpngDefault(benchmark::State& state) {

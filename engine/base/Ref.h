@@ -47,6 +47,20 @@ T* createAutoreleased(Args&&... args) {
     return obj;
 }
 
+// The same, with a chosen initialiser: init(T&) returns success. For the
+// classes whose factories pick among several init forms.
+template <class T, class Init>
+T* createInitialised(Init&& init) {
+    T* obj = new (std::nothrow) T();
+    if (obj == nullptr) return nullptr;
+    if (!init(*obj)) {
+        obj->release();
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
+}
+
 // Owning smart pointer over the intrusive count.
 template <class T>
 class RefPtr {

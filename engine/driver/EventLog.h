@@ -27,10 +27,9 @@
 // demangled and without namespace; a scene with no child by its own class.
 // Times are the simulated clock when the event was seen. File names are
 // relative to the writable folder; the key-value store's own file is left
-// out (its values show as kv lines). A key-value line is written when a key
-// is new or its value changed, seen after the frame or input that set it
-// (setting a key to the value it has shows nothing); numbers are written in
-// their shortest form, strings quoted.
+// out (its values show as kv lines). A key-value line is written for every
+// set, in call order, even one that stores the value the key already has;
+// numbers are written in their shortest form, strings quoted.
 
 #include <cstdint>
 #include <functional>

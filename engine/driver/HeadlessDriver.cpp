@@ -9,6 +9,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/driver/ScreenCapture.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
@@ -79,6 +80,7 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(std::move(optio
     UrlOpener::get().setMode(UrlOpener::Mode::Record);
     HostBridge::get().install(std::make_unique<RecordingHostCalls>());
     AudioEngine::getInstance();
+    UserDefault::getInstance()->setWriteObserver([this](const std::string& key) { onKeyValueWrite(key); });
 
     watch_ = FolderWatch(writable_);
     runResetHooks();
@@ -367,23 +369,16 @@ void HeadlessDriver::collect() {
         const auto& requests = opener->requests();
         for (; urlsSeen_ < requests.size(); ++urlsSeen_) events_.add(now(), "url", "open " + requests[urlsSeen_]);
     }
-    collectKeyValues();
     for (const std::string& name : watch_.changes()) {
         if (name == UserDefault::kFileName) continue;
         events_.add(now(), "file", "write " + name);
     }
 }
 
-void HeadlessDriver::collectKeyValues() {
-    const UserDefault* store = engine_->existing<UserDefault>();
-    if (store == nullptr) return;
-    for (const std::string& key : store->keys()) {
-        std::string value = keyValueText(*store, key);
-        auto it = keyValues_.find(key);
-        if (it != keyValues_.end() && it->second == value) continue;
-        events_.add(now(), "kv", "set " + key + " " + value);
-        keyValues_[key] = std::move(value);
-    }
+void HeadlessDriver::onKeyValueWrite(const std::string& key) {
+    // What happened before this write comes first in the log.
+    collect();
+    events_.add(now(), "kv", "set " + key + " " + keyValueText(*UserDefault::getInstance(), key));
 }
 
 RecordingAudioBackend& HeadlessDriver::audio() {
@@ -450,8 +445,11 @@ std::string HeadlessDriver::writePng(const std::string& name, int width, int hei
 }
 
 bool HeadlessDriver::screenshot(const std::string& path) {
-    (void)path;
-    return false;
+    const Size win = Director::getInstance()->getWinSize();
+    const bool saved = saveSceneScreenshot(Director::getInstance()->getRunningScene(), static_cast<int>(win.width),
+                                           static_cast<int>(win.height), path);
+    collect();
+    return saved;
 }
 
 // --- Isolation ------------------------------------------------------------------

@@ -206,7 +206,7 @@ public:
 private:
     void afterInput();
     void collect();
-    void collectKeyValues();
+    void onKeyValueWrite(const std::string& key);
     void onSceneChange(Scene* from, Scene* to);
     void makeFolders();
 
@@ -221,7 +221,6 @@ private:
     std::size_t audioSeen_ = 0;
     std::size_t urlsSeen_ = 0;
     std::size_t hostSeen_ = 0;
-    std::map<std::string, std::string> keyValues_;
     bool started_ = false;
 };
 

@@ -1,5 +1,5 @@
-// The kitchen binary: runs the game headless (a window arrives with the
-// desktop backend). See RunOptions.h for the command line.
+// The kitchen binary: runs the game in a window where a display exists,
+// else headless. See RunOptions.h for the command line.
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/base/Engine.h"
+#include "engine/desktop/WindowRunner.h"
 #include "engine/driver/GameEntry.h"
 #include "engine/driver/HeadlessRunner.h"
 #include "engine/driver/RunOptions.h"
@@ -32,7 +33,7 @@ std::string defaultAssets() {
 std::unique_ptr<engine::Runner> chooseRunner(const engine::RunOptions& options) {
     const char* display = std::getenv("DISPLAY");
     if (!options.headless && display != nullptr && *display != '\0')
-        std::cerr << "kitchen: no desktop window in this build; running headless\n";
+        return std::make_unique<engine::WindowRunner>(std::cout, std::cerr);
     return std::make_unique<engine::HeadlessRunner>(std::cout, std::cerr);
 }
 

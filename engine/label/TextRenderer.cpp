@@ -76,16 +76,16 @@ struct Shaper {
     FT_Pos boldStrength = 0;
     FontMetrics metrics;
 
-    explicit Shaper(const FontSpec& spec) {
-        face = FontLibrary::getInstance().faceFor(spec.name, spec.isFile, spec.bold);
-        if (face == nullptr || !(spec.size > 0)) {
+    explicit Shaper(const FontSpec& font) {
+        face = FontLibrary::getInstance().faceFor(font.name, font.isFile, font.bold);
+        if (face == nullptr || !(font.size > 0)) {
             face = nullptr;
             return;
         }
-        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(spec.size * 64.0f)), 72, 72);
-        synthBold = spec.bold && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
-        boldStrength = synthBold ? static_cast<FT_Pos>(std::lround(spec.size * 64.0f / 24.0f)) : 0;
-        const float scale = spec.size / static_cast<float>(face->units_per_EM);
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(font.size * 64.0f)), 72, 72);
+        synthBold = font.bold && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+        boldStrength = synthBold ? static_cast<FT_Pos>(std::lround(font.size * 64.0f / 24.0f)) : 0;
+        const float scale = font.size / static_cast<float>(face->units_per_EM);
         metrics.ascent = static_cast<float>(face->ascender) * scale;
         metrics.descent = -static_cast<float>(face->descender) * scale;
         metrics.lineHeight = static_cast<float>(face->height) * scale;

@@ -11,8 +11,8 @@
 // A missing or malformed plist gives an empty, stopped system and a log line.
 //
 // Drawing: each particle is a square of its size, turned by its rotation and
-// tinted with its colour. The renderer composites source-over only, so an
-// additive blend function is shown as ordinary alpha blending.
+// tinted with its colour. A blend function whose destination factor is one
+// draws additively; any other draws source-over.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -218,9 +219,27 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
 
     const Kernel kernel =
         nearest ? pick<NearestK>(constRow, modKind, style.blend) : pick<BilinearK>(constRow, modKind, style.blend);
+    const auto base = reinterpret_cast<std::uintptr_t>(source.texels);
+    // One request per texel row crossed, or per 16 texels (a cache line) along it.
+    const double along = std::max(std::fabs(dsdX) / 16.0, std::fabs(dtdX));
+    const int prefetchStep = along > 0.5 ? 1 : static_cast<int>(std::min(16.0, 1.0 / std::max(along, 1.0 / 16.0)));
     forEachSpan(pts, count, clip_.c0, clip_.c1, clip_.r0, clip_.r1, [&](int row, int c0, int c1) {
         const double X = c0 + 0.5, R = row + 0.5;
         const double s = sOff + sx * uAt(X, R), t = tOff + tyS * vAt(X, R);
+        if (!constRow) {
+            // A turned quad walks its texture across the rows, which the
+            // hardware does not foresee: ask for the texels a few rows ahead.
+            constexpr int kAhead = 3;
+            const std::int64_t sa = toFixed(sOff + sx * uAt(X, R + kAhead));
+            const std::int64_t ta = toFixed(tOff + tyS * vAt(X, R + kAhead));
+            // Addresses outside the texture are harmless to a prefetch.
+            std::int64_t ps = sa, pt = ta;
+            const std::int64_t stepS = dS * prefetchStep, stepT = dT * prefetchStep;
+            for (int j = 0; j < c1 - c0; j += prefetchStep, ps += stepS, pt += stepT) {
+                const std::int64_t at = ((pt >> 16) * source.stride + (ps >> 16)) * 4;
+                __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at)));
+            }
+        }
         kernel(source, mod, Span{target + row * stride + c0, c1 - c0, toFixed(s), toFixed(t), dS, dT});
     });
 }
@@ -246,26 +265,47 @@ void Canvas::fillRect(const Rect& local, const AffineTransform& m, Color4B c, Bl
     });
 }
 
+void Canvas::composite(const Canvas& layer, std::uint8_t opacity) {
+    if (layer.width_ != width_ || layer.height_ != height_ || opacity == 0) return;
+    Modulation mod;
+    mod.r = mod.g = mod.b = mod.a = opacity;
+    mod.update();
+    const BlitFn blit = pickBlit(opacity == 255 ? Mod::None : Mod::Alpha, BlendMode::Normal);
+    for (int row = clip_.r0; row < clip_.r1; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row) * width_ + clip_.c0;
+        blit(layer.pixels_.data() + at, 1, pixels_.data() + at, clip_.c1 - clip_.c0, mod);
+    }
+}
+
 void Canvas::readImage(Image& out) const {
     const std::size_t n = pixels_.size();
     std::vector<std::uint8_t> bytes(n * 4);
     const std::uint8_t* table = unpremultiplyTable().table.data();
-    std::uint8_t* o = bytes.data();
-    for (std::size_t i = 0; i < n; ++i, o += 4) {
+    auto one = [&](std::size_t i) {
         const std::uint32_t p = pixels_[i];
         const std::uint32_t a = alpha(p);
-        if (a == 255) {
-            o[0] = static_cast<std::uint8_t>(red(p));
-            o[1] = static_cast<std::uint8_t>(green(p));
-            o[2] = static_cast<std::uint8_t>(blue(p));
-        } else {
-            const std::uint8_t* t = table + a * 256;
-            o[0] = t[red(p)];
-            o[1] = t[green(p)];
-            o[2] = t[blue(p)];
+        std::uint8_t* q = bytes.data() + i * 4;
+        const std::uint8_t* t = table + a * 256;
+        q[0] = t[red(p)];
+        q[1] = t[green(p)];
+        q[2] = t[blue(p)];
+        q[3] = static_cast<std::uint8_t>(a);
+    };
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Opaque and empty pixels read the same premultiplied or straight, and
+        // a word's bytes are already R, G, B, A: copy four of them at once.
+        for (; i + 4 <= n; i += 4) {
+            const std::uint32_t* p = pixels_.data() + i;
+            const std::uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
+            if (alpha(all) == 255 || alpha(any) == 0) {
+                std::memcpy(bytes.data() + i * 4, p, 16);
+            } else {
+                for (std::size_t k = i; k < i + 4; ++k) one(k);
+            }
         }
-        o[3] = static_cast<std::uint8_t>(a);
     }
+    for (; i < n; ++i) one(i);
     out.assign(std::move(bytes), width_, height_, true);
 }
 

@@ -71,6 +71,10 @@ public:
     void fillRect(const Rect& local, const AffineTransform& toTarget, Color4B straight,
                   BlendMode blend = BlendMode::Normal);
 
+    // Draws a canvas of the same size over this one at an opacity (a group,
+    // such as a cross-fading scene); the clip applies.
+    void composite(const Canvas& layer, std::uint8_t opacity);
+
     // True when a quad drawn through t is sampled nearest.
     static bool samplesNearest(const AffineTransform& t);
 

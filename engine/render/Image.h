@@ -14,12 +14,13 @@
 
 namespace engine {
 
-// How a PNG is compressed. The defaults favour speed: the renderer's photos
-// are saved while a scene waits for them.
+// How a PNG is compressed. The defaults favour speed (a photo is saved while
+// its scene waits): the fastest zlib level and one cheap filter, which gives
+// files somewhat larger than libpng's defaults in a fraction of the time.
 struct PngWriteOptions {
     int zlibLevel = 1;       // 0..9
     int zlibStrategy = 0;    // Z_DEFAULT_STRATEGY, Z_RLE, ...
-    int filters = 0x10;      // libpng PNG_FILTER_* mask; default: sub only
+    int filters = 0x20;      // libpng PNG_FILTER_* mask; default: up only
 };
 
 class Image : public Ref {

@@ -180,11 +180,82 @@ inline void narrow(std::int64_t start, std::int64_t step, std::int64_t lo, std::
     i1 = static_cast<int>(n1);
 }
 
+#if KITCHEN_RASTER_SSE2
+// Vertical pass of one pixel whose two taps of each row lie side by side.
+inline __m128i verticalPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i w0, __m128i w1) {
+    const __m128i t = widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)));
+    const __m128i b = widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, w0), _mm_mullo_epi16(b, w1)), 8);
+}
+inline __m128i horizontalWeights(std::uint32_t fx) {
+    return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
+}
+
+// Two pixels with every tap inside the rectangle (same results as bilinearPixel).
+template <bool ConstRow, Mod M, BlendMode B>
+inline int bilinearPairs(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
+                         int from, int to) {
+    __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - ((t >> 8) & 0xFF)));
+    __m128i wy1 = _mm_set1_epi16(static_cast<short>((t >> 8) & 0xFF));
+    const std::uint32_t* constRow = src.texels + (t >> 16) * src.stride;
+    int i = from;
+    for (; i + 2 <= to; i += 2) {
+        const std::uint32_t *rowA = constRow, *rowB = constRow;
+        __m128i vA, vB;
+        const std::int64_t sB = s + sp.ds;
+        if constexpr (ConstRow) {
+            vA = verticalPair(rowA + (s >> 16), rowA + (s >> 16) + src.stride, wy0, wy1);
+            vB = verticalPair(rowB + (sB >> 16), rowB + (sB >> 16) + src.stride, wy0, wy1);
+        } else {
+            const std::int64_t tB = t + sp.dt;
+            rowA = src.texels + (t >> 16) * src.stride;
+            rowB = src.texels + (tB >> 16) * src.stride;
+            const std::uint32_t fyA = static_cast<std::uint32_t>((t >> 8) & 0xFF), fyB = static_cast<std::uint32_t>((tB >> 8) & 0xFF);
+            vA = verticalPair(rowA + (s >> 16), rowA + (s >> 16) + src.stride, _mm_set1_epi16(static_cast<short>(256 - fyA)),
+                              _mm_set1_epi16(static_cast<short>(fyA)));
+            vB = verticalPair(rowB + (sB >> 16), rowB + (sB >> 16) + src.stride, _mm_set1_epi16(static_cast<short>(256 - fyB)),
+                              _mm_set1_epi16(static_cast<short>(fyB)));
+            t += 2 * sp.dt;
+        }
+        const __m128i hA = _mm_mullo_epi16(vA, horizontalWeights(static_cast<std::uint32_t>((s >> 8) & 0xFF)));
+        const __m128i hB = _mm_mullo_epi16(vB, horizontalWeights(static_cast<std::uint32_t>((sB >> 8) & 0xFF)));
+        s += 2 * sp.ds;
+        __m128i px = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(hA, hB), _mm_unpackhi_epi64(hA, hB)), 8);
+        if constexpr (M != Mod::None) px = div255x(_mm_mullo_epi16(px, mod.v));
+        std::uint32_t* d = sp.dst + i;
+        const __m128i packed = _mm_packus_epi16(px, px);
+        if constexpr (B == BlendMode::Normal) {
+            const int a = _mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_set1_epi8(-1))) & 0x88;
+            if (a == 0x88) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), packed);
+                continue;
+            }
+            const int z = _mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_setzero_si128())) & 0x88;
+            if (z == 0x88) continue;
+            const __m128i r = over16(px, widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(r, r));
+        } else {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
+                             _mm_adds_epu8(packed, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))));
+        }
+    }
+    return i;
+}
+#endif
+
 template <bool Clamp, bool ConstRow, Mod M, BlendMode B>
 inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t, int from,
                         int to) {
     s += from * sp.ds;
     t += from * sp.dt;
+#if KITCHEN_RASTER_SSE2
+    if constexpr (!Clamp) {
+        const int done = bilinearPairs<ConstRow, M, B>(src, mod, sp, s, t, from, to);
+        s += (done - from) * sp.ds;
+        if constexpr (!ConstRow) t += (done - from) * sp.dt;
+        from = done;
+    }
+#endif
     const std::uint32_t *row0 = nullptr, *row1 = nullptr;
     std::uint32_t fy = 0;
     auto rows = [&](std::int64_t tt) {

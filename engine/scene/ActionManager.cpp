@@ -39,7 +39,8 @@ void ActionManager::finish(const std::shared_ptr<Entry>& e, bool callStop) {
 void ActionManager::removeAction(Action* action) {
     for (const auto& e : entries_) {
         if (e->action.get() == action) {
-            finish(e, true);
+            const std::shared_ptr<Entry> entry = e;  // finish() erases the element e refers to
+            finish(entry, true);
             return;
         }
     }

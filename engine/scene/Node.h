@@ -94,6 +94,9 @@ public:
     // Z order and identity
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
+    // Stored for callers that set it; drawing goes by local z alone.
+    void setGlobalZOrder(float z) { globalZ_ = z; }
+    float getGlobalZOrder() const { return globalZ_; }
     // Same as setLocalZOrder, kept for callers that reorder through the parent.
     void reorderChild(Node* child, int z);
     void setTag(int tag) { tag_ = tag; }
@@ -209,6 +212,7 @@ private:
     bool ignoreAnchor_ = false;
 
     int localZ_ = 0;
+    float globalZ_ = 0;
     std::uint64_t arrival_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;

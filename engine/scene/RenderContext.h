@@ -15,6 +15,8 @@ struct DrawState {
     AffineTransform transform;
     float alpha = 1.0f;
     Color3B color = Color3B::white();
+    // Adds to what is below instead of covering it (glows, sparks).
+    bool additive = false;
 };
 
 class RenderContext {

@@ -34,49 +34,21 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect) {
 Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 Sprite* Sprite::create(const std::string& filename) {
-    auto* s = new (std::nothrow) Sprite();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithFile(filename)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return createInitialised<Sprite>([&](Sprite& s) { return s.initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    auto* s = new (std::nothrow) Sprite();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithFile(filename, rect)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return createInitialised<Sprite>([&](Sprite& s) { return s.initWithFile(filename, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) { return createWithTexture(texture, fullRect(texture)); }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    auto* s = new (std::nothrow) Sprite();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithTexture(texture, rect)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return createInitialised<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* s = new (std::nothrow) Sprite();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithSpriteFrame(frame)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return createInitialised<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
@@ -131,6 +103,12 @@ SpriteFrame* Sprite::getSpriteFrame() const {
 
 void Sprite::draw(RenderContext& ctx, const DrawState& state) {
     if (!texture_ || state.alpha <= 0.0f) return;
+    if (blend_.dst == BlendFunc::One) {
+        DrawState glow = state;
+        glow.additive = true;
+        ctx.drawTexture(*texture_, rect_, getContentSize(), flipX_, flipY_, glow);
+        return;
+    }
     ctx.drawTexture(*texture_, rect_, getContentSize(), flipX_, flipY_, state);
 }
 

@@ -289,23 +289,28 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
-    values_.insert_or_assign(key, Stored(std::in_place_type<bool>, value));
+    store(key, Stored(std::in_place_type<bool>, value));
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    values_.insert_or_assign(key, Stored(std::in_place_type<int>, value));
+    store(key, Stored(std::in_place_type<int>, value));
 }
 
 void UserDefault::setFloatForKey(const std::string& key, float value) {
-    values_.insert_or_assign(key, Stored(std::in_place_type<float>, value));
+    store(key, Stored(std::in_place_type<float>, value));
 }
 
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    values_.insert_or_assign(key, Stored(std::in_place_type<double>, value));
+    store(key, Stored(std::in_place_type<double>, value));
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    values_.insert_or_assign(key, Stored(std::in_place_type<std::string>, value));
+    store(key, Stored(std::in_place_type<std::string>, value));
+}
+
+void UserDefault::store(const std::string& key, Stored value) {
+    values_.insert_or_assign(key, std::move(value));
+    if (observer_) observer_(key);
 }
 
 bool UserDefault::flush() {

@@ -76,6 +76,9 @@ public:
     const std::string& filePath() const { return path_; }
     // Flushes asked for so far, whether they succeeded or not.
     std::uint64_t flushCount() const { return flushes_; }
+    // Told the key of every set, in call order (the headless event log).
+    void setWriteObserver(std::function<void(const std::string& key)> fn) { observer_ = std::move(fn); }
+
     // Tests only: runs inside each flush before the rename; returning false
     // stops that flush there, as a crash would.
     void setBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
@@ -86,10 +89,12 @@ private:
     void load();
     void keepAside(const char* why);
     const Stored* find(const std::string& key) const;
+    void store(const std::string& key, Stored value);
 
     std::string path_;
     std::map<std::string, Stored> values_;
     std::function<bool()> beforeRename_;
+    std::function<void(const std::string&)> observer_;
     std::uint64_t flushes_ = 0;
     bool writable_ = true;
 };

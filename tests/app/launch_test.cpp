@@ -296,10 +296,14 @@ TEST_F(Launch, SplashShowsItsArtThenHandsOverToTheTitleAtHalfASecond) {
     EXPECT_EQ(art->getScaleY(), 1.0f);
     EXPECT_EQ(driver.host().callNames(), std::vector<std::string>{"AppActivity.hideMore"});
 
+    engine::Director* director = engine::Director::getInstance();
     driver.advanceTo(0.49);
     EXPECT_NE(driver.layer<SplashScreen>(), nullptr);
+    EXPECT_FALSE(director->hasPendingSceneChange());
     driver.advanceTo(0.5);
+    EXPECT_TRUE(director->hasPendingSceneChange());
     driver.step();  // the replacement takes effect at the start of the next frame
+    EXPECT_EQ(director->getSceneCount(), 1u);
     EXPECT_NE(driver.layer<HelloWorld>(), nullptr);
     const std::vector<std::string> scenes = driver.events().lines("scene");
     ASSERT_FALSE(scenes.empty());
@@ -352,7 +356,7 @@ TEST(GameGlobals, ResetPutsEveryGlobalBackToItsStartValue) {
     EXPECT_EQ(MoreBTNRefreshRate, 3); EXPECT_EQ(IsMaking, 4);
     EXPECT_EQ(MilkFlag, (std::array<int, 5>{1, 0, 0, 0, 0}));
     EXPECT_EQ(selectedCuttingItem, (std::array<int, 2>{4, 5}));
-    EXPECT_EQ(isCompleteStage, std::array<int, 10>{}); EXPECT_EQ(PlatformSequence, std::array<int, 6>{});
+    EXPECT_EQ(isCompleteStage, (std::array<int, 10>{})); EXPECT_EQ(PlatformSequence, (std::array<int, 6>{}));
     EXPECT_EQ(EnabledParticle, 0);
 }
 

@@ -251,10 +251,12 @@ TEST(HeadlessDriver, TemporaryFoldersGoWithTheDriverUnlessKept) {
     keep.keepFolders = true;
     {
         HeadlessDriver driver(keep);
+        assets = driver.assetFolder();
         data = driver.writableFolder();
     }
+    EXPECT_TRUE(std::filesystem::is_directory(assets));
     EXPECT_TRUE(std::filesystem::is_directory(data));
-    std::filesystem::remove_all(std::filesystem::path(data).parent_path());
+    std::filesystem::remove_all(std::filesystem::path(assets).parent_path());
 }
 
 namespace {
@@ -312,7 +314,7 @@ struct ServiceLayer : Layer {
             case 6: UrlOpener::get().openURL("https://www.example.com/privacy-policy"); break;
             case 7: UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.85f); break;
             case 8: UserDefault::getInstance()->setStringForKey("MyMultiLanguageID", "en"); break;
-            case 9: UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.85f); break;  // unchanged
+            case 9: UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.85f); break;  // a write all the same
             case 10: UserDefault::getInstance()->setIntegerForKey("Scale_Ratio", 1); break;
             case 11: UserDefault::getInstance()->flush(); break;
             case 12: audio->preloadEffect("Quiet.mp3"); break;
@@ -339,10 +341,41 @@ TEST(HeadlessDriver, RecordedServiceCallsBecomeOrderedEventLines) {
         "0.700 url open https://www.example.com/privacy-policy",
         "0.800 kv set Scale_Ratio 0.85",
         "0.900 kv set MyMultiLanguageID \"en\"",
+        "1.000 kv set Scale_Ratio 0.85",
         "1.100 kv set Scale_Ratio 1",
     };
     EXPECT_EQ(driver.events().lines(), want) << driver.events().text();
     EXPECT_EQ(driver.audio().playedFiles(), (std::vector<std::string>{"Level Changing.mp3", "Bubbles.mp3"}));
     EXPECT_EQ(driver.host().callNames(), (std::vector<std::string>{"AppActivity.hideMore", "AppActivity.showBanner"}));
     EXPECT_EQ(driver.urls().requests().size(), 1u);
+}
+
+#include "engine/render/Image.h"
+
+TEST(HeadlessDriver, ScreenshotShowsTheSceneTheRightWayUpOverBlack) {
+    HeadlessDriver driver;
+    driver.writePng("Red.png", 100, 50, {255, 0, 0, 255});
+    auto* layer = driver.runLayer<OtherLayer>();
+    Sprite* red = Sprite::create("Red.png");
+    red->setPosition(200, 600);  // near the top of the screen
+    layer->addChild(red);
+    const std::string path = driver.writableFolder() + "shot.png";
+    ASSERT_TRUE(driver.screenshot(path));
+    EXPECT_EQ(driver.events().lines("file"), std::vector<std::string>{"0.000 file write shot.png"});
+
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    ASSERT_EQ(image.getWidth(), 1024);
+    ASSERT_EQ(image.getHeight(), 768);
+    EXPECT_FALSE(image.hasAlpha());
+    auto at = [&](int x, int yUp) {
+        const auto* p = &image.getData()[(static_cast<std::size_t>(767 - yUp) * 1024 + x) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    EXPECT_EQ(at(200, 600), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(at(151, 576), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(at(200, 160), Color4B(0, 0, 0, 255)) << "a flipped picture would show red here";
+    EXPECT_EQ(at(0, 0), Color4B(0, 0, 0, 255));
+
+    EXPECT_FALSE(driver.screenshot("/nonexistent-folder/shot.png"));
 }

@@ -139,7 +139,9 @@ TEST_F(KitchenBinary, PlaysAScriptPrintingTheEventLinesAndExitsZero) {
     ProcessResult r = runKitchen("--headless --data " + shellQuote((dir / "data").string()) + " --play " +
                        shellQuote(script("wait 0.25\ntap 512 384\nshot " + shot + "\nwait 0.1\n")));
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out.rfind("0.000 scene none -> ", 0), 0u) << r.out;
+    // Whatever game is linked, its first scene starts at once.
+    const auto first = r.out.find("0.000 scene none -> ");
+    EXPECT_TRUE(first != std::string::npos && (first == 0 || r.out[first - 1] == '\n')) << r.out;
     EXPECT_NE(r.out.find("0.250 shot " + shot + "\n"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
 }

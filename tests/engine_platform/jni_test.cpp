@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,6 +169,40 @@ TEST_F(JniTest, OtherThreadsAreAttachedAndDetachedAgain) {
     EXPECT_EQ(during, threads + 1);
     EXPECT_EQ(staticInt("liveThreads"), threads);
     EXPECT_EQ(staticInt("pings"), before + 1);
+}
+
+// The checking VM warns once a thread holds more local references than its
+// capacity (32); a fresh thread making many calls shows whether any leak.
+TEST_F(JniTest, CallsLeaveNoLocalReferencesBehind) {
+    std::string capture = "/tmp/kitchen-jni-XXXXXX";
+    const int fd = ::mkstemp(capture.data());
+    ASSERT_GE(fd, 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(1);
+    const int savedErr = ::dup(2);
+    ::dup2(fd, 1);
+    ::dup2(fd, 2);
+    std::thread host([] {
+        for (int i = 0; i < 100; ++i) {
+            JniHelper::callStaticVoidMethod(kProbe, "greet", "(Ljava/lang/String;IZF)V", {std::string("x"), 1, false, 1.0f});
+            JniHelper::callStaticFloatMethod(kProbe, "getTotalDuration", "(Ljava/lang/String;)F", {std::string("ab")});
+            JniHelper::callStaticVoidMethod(kProbe, "noSuchMethod", "()V");
+            JniHelper::callStaticVoidMethod(kProbe, "fail", "()V");
+        }
+    });
+    host.join();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
+    ::close(fd);
+    std::ifstream in(capture);
+    const std::string out{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::remove(capture.c_str());
+    EXPECT_EQ(out.find("local refs"), std::string::npos) << out.substr(0, 2000);
 }
 
 TEST_F(JniTest, NativeCallbacksReachTheGameThreadAtItsNextRun) {
