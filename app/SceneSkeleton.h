@@ -180,9 +180,12 @@ public:
     // black to the family selection; the item is disabled so a second tap
     // does nothing.
     void method_one(engine::Ref* sender);
-    // To the title, no transition.
+    // To the title, no transition. The settings Home item runs this on
+    // its own scene.
     virtual void GoHome();
-    // Advertisement, then the 0.1 s fade to the family selection.
+    // Advertisement, then the 0.1 s fade to the family selection. The
+    // settings Menu item runs this on its own scene; a scene said to use the
+    // kitchen hub's body gets exactly this one, so it needs nothing more.
     virtual void GoLevel();
     // The same as GoLevel; nothing calls it.
     void ChangeLabelSelector(engine::Node* sender, void* data);

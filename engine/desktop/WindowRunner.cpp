@@ -236,7 +236,8 @@ int WindowRunner::run(const RunOptions& options, const ApplicationFactory& makeA
                     }
                 }
             } else {
-                while (true) {
+                for (long frame = 0;; ++frame) {
+                    if (liveHook_) liveHook_(frame, *window);
                     session.pump();
                     if (session.quit()) break;
                     driver.step();

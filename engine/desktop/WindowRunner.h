@@ -23,12 +23,16 @@
 // Where no window can be opened the run falls back to the headless runner
 // (saying so on `err`).
 
+#include <functional>
 #include <iosfwd>
+#include <string>
 
 #include "engine/base/Time.h"
 #include "engine/driver/Runner.h"
 
 namespace engine {
+
+class SdlWindow;
 
 class WindowRunner : public Runner {
 public:
@@ -38,6 +42,11 @@ public:
 
     WindowRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     int run(const RunOptions& options, const ApplicationFactory& makeApp) override;
+
+    // Tests: called in a live run before every frame's events are read
+    // (frame counts from 0), e.g. to push SDL events.
+    using LiveFrameHook = std::function<void(long frame, SdlWindow& window)>;
+    void setLiveFrameHook(LiveFrameHook hook) { liveHook_ = std::move(hook); }
 
     // Whether the last run had a window (false: it ran headless).
     bool usedWindow() const { return usedWindow_; }
@@ -52,6 +61,7 @@ private:
     bool usedWindow_ = false;
     long presented_ = 0;
     std::string title_;
+    LiveFrameHook liveHook_;
 };
 
 }  // namespace engine

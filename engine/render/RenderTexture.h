@@ -17,12 +17,12 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasRenderContext.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Image;
-class Texture2D;
 
 class RenderTexture : public Node {
 public:
