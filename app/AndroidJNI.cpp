@@ -1,5 +1,6 @@
 #include "app/AndroidJNI.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,37 +15,25 @@ namespace {
 
 constexpr const char* kBridgeClass = KITCHEN_HOST_PACKAGE "/AndroidJNI";
 
-// The strings of a Java array, leaving out null elements; a null array is
-// empty. Each element's local reference goes before the next is taken, so a
-// long list cannot exhaust the local reference table.
-std::vector<std::string> presentStrings(JNIEnv* env, jobjectArray array) {
-    std::vector<std::string> out;
-    if (array == nullptr) return out;
-    const jsize count = env->GetArrayLength(array);
-    out.reserve(static_cast<std::size_t>(count));
-    for (jsize i = 0; i < count; ++i) {
-        jobject element = env->GetObjectArrayElement(array, i);
-        if (element == nullptr) continue;
-        out.push_back(engine::JniHelper::toString(env, static_cast<jstring>(element)));
-        env->DeleteLocalRef(element);
-    }
-    return out;
-}
-
 void JNICALL pauseView(JNIEnv*, jclass) { HostCallbacks::PauseView(); }
 
 void JNICALL resumeView(JNIEnv*, jclass) { HostCallbacks::ResumeView(); }
 
 void JNICALL fullAdClosedCallback(JNIEnv*, jclass, jboolean closed) {
-    HostCallbacks::FullAdClosedCallback(closed == JNI_TRUE);
+    HostCallbacks::FullAdClosedCallback(closed != JNI_FALSE);
 }
 
+// A null array reads as empty and a null element as an empty string, so
+// each path keeps the position of its link (local references are dropped
+// element by element).
 void JNICALL getMoreAppImgPath(JNIEnv* env, jclass, jobjectArray paths, jobjectArray links) {
-    HostCallbacks::getMoreAppImgPath(presentStrings(env, paths), presentStrings(env, links));
+    HostCallbacks::getMoreAppImgPath(engine::JniHelper::toStrings(env, paths),
+                                     engine::JniHelper::toStrings(env, links));
 }
 
 void JNICALL getMoreAppBtnImgPath(JNIEnv* env, jclass, jobjectArray paths, jobjectArray links) {
-    HostCallbacks::getMoreAppBtnImgPath(presentStrings(env, paths), presentStrings(env, links));
+    HostCallbacks::getMoreAppBtnImgPath(engine::JniHelper::toStrings(env, paths),
+                                        engine::JniHelper::toStrings(env, links));
 }
 
 void JNICALL getMoreAppExtras(JNIEnv* env, jclass, jintArray values) {

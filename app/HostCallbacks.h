@@ -4,8 +4,9 @@
 // each hands its work to the game thread (engine::GameThreadQueue), so the
 // effect shows at the start of the next frame. Tests call them directly.
 //
-// The JNI side passes a missing list (null) as an empty one and leaves out
-// missing elements (null entries).
+// The JNI side passes a missing list (null) as an empty one and a missing
+// element (null entry) as an empty string, so paths and links stay paired
+// by position.
 
 #include <optional>
 #include <string>

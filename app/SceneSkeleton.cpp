@@ -266,10 +266,8 @@ void SceneSkeleton::ClickSettingButton(ZelButtonImage* sender) {
     auto leaveLater = [this](void (SceneSkeleton::*timer)(float)) {
         ZelSound::playEffect("selection .mp3");
         scheduleOnce(timer, 0.5f);
-        if (table_.guardsSettings) {
-            setTouchEnabled(false);
-            DisabledSetting();
-        }
+        if (table_.guardsSettings) setTouchEnabled(false);
+        DisabledSetting();
     };
     if (tag == kSettingTag) {
         slideColumn();

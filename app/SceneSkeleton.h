@@ -126,8 +126,9 @@ struct SkeletonTable {
 
     // Build step 3: stop all sound effects.
     bool stopsEffectsOnBuild = true;
-    // The Setting slide disables the group for 0.5 s; Home and Menu switch
-    // the touch switch off and disable the group.
+    // The Setting slide disables the group for 0.5 s, and Home, Next and
+    // Menu switch the touch switch off. (Leaving items disable the group
+    // either way.)
     bool guardsSettings = true;
     // The menu button switches the touch and key switches off.
     bool menuButtonSwitchesOff = true;

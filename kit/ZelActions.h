@@ -206,9 +206,10 @@ struct ZelCallFuncN {
 
 // Calls with the node and a data pointer of the selector's own type.
 struct ZelCallFuncND {
-    template <class T, class D>
-    static engine::CallFuncN* create(T* target, void (T::*selector)(engine::Node*, D*), D* data) {
+    template <class T, class U, class D>
+    static engine::CallFuncN* create(T* target, void (U::*selector)(engine::Node*, D*), std::type_identity_t<D>* data) {
         static_assert(std::is_base_of_v<engine::Ref, T>, "the target must be reference counted");
+        static_assert(std::is_base_of_v<U, T>, "the selector must belong to the target's class");
         if (target == nullptr || selector == nullptr) return engine::CallFuncN::create(std::function<void(engine::Node*)>());
         return engine::createAutoreleased<engine::CallFuncN>(
             std::function<void(engine::Node*)>([target, selector, data](engine::Node* n) { (target->*selector)(n, data); }),
@@ -219,9 +220,10 @@ struct ZelCallFuncND {
 // Calls the selector with the object given. The object is typed by the
 // selector, and a reference-counted one is kept alive with the action.
 struct ZelCallFuncO {
-    template <class T, class O>
-    static engine::CallFunc* create(T* target, void (T::*selector)(O*), std::type_identity_t<O>* object) {
+    template <class T, class U, class O>
+    static engine::CallFunc* create(T* target, void (U::*selector)(O*), std::type_identity_t<O>* object) {
         static_assert(std::is_base_of_v<engine::Ref, T>, "the target must be reference counted");
+        static_assert(std::is_base_of_v<U, T>, "the selector must belong to the target's class");
         if (target == nullptr || selector == nullptr) return engine::CallFunc::create(std::function<void()>());
         std::function<void()> call;
         if constexpr (std::is_base_of_v<engine::Ref, O>) {

@@ -20,9 +20,11 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     cycle_ = 0;
-    innerStarted_ = false;
     stopped_ = false;
     reached_ = 0;
+    // The first cycle starts with the repeat (see Sequence::startWithTarget).
+    innerStarted_ = true;
+    inner_->startWithTarget(target);
 }
 
 void Repeat::advance(Micros elapsed) {
@@ -83,8 +85,9 @@ bool RepeatForever::init(FiniteTimeAction* action) {
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     cycleStart_ = 0;
-    innerStarted_ = false;
     stopped_ = false;
+    innerStarted_ = true;
+    inner_->startWithTarget(target);
 }
 
 void RepeatForever::advance(Micros elapsed) {

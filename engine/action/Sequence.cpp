@@ -31,6 +31,12 @@ void Sequence::startWithTarget(Node* target) {
     currentStarted_ = false;
     stopped_ = false;
     reached_ = 0;
+    // The first step starts with the sequence, so it reads the node before
+    // any action of this frame steps (as a plain action would).
+    if (!steps_.empty()) {
+        currentStarted_ = true;
+        steps_[0]->startWithTarget(target);
+    }
 }
 
 void Sequence::advance(Micros elapsed) {

@@ -139,27 +139,31 @@ void EventDispatcher::touchMoved(int id, Vec2 viewLocation) {
     deliverToClaimers(id, viewLocation, 0);
 }
 
-void EventDispatcher::touchEnded(int id, Vec2 viewLocation) {
-    if (!accepting()) {
-        // A touch that began before input was switched off ends without a
-        // word to the game, but menus that track it are told it was cancelled
-        // so that they wait for touches again.
-        auto it = touches_.find(id);
-        if (it == touches_.end()) return;
-        ActiveTouch active = it->second;
-        touches_.erase(it);
-        active.touch->moveTo(viewLocation);
-        Event event(Event::Type::Touch);
-        for (const auto& l : active.claimers) {
-            auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
-            if (l->isRegistered() && t->onTouchCancelled) t->onTouchCancelled(active.touch.get(), &event);
-        }
-        return;
+void EventDispatcher::endWhileOff(int id, Vec2 viewLocation) {
+    // A touch that began before input went off ends without a word to the
+    // game, but menus that track it are told it was cancelled so that they
+    // wait for touches again. A scene no longer running hears nothing.
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    ActiveTouch active = it->second;
+    touches_.erase(it);
+    active.touch->moveTo(viewLocation);
+    Event event(Event::Type::Touch);
+    for (const auto& l : active.claimers) {
+        auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
+        if (hears(l.get()) && t->onTouchCancelled) t->onTouchCancelled(active.touch.get(), &event);
     }
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 viewLocation) {
+    if (!accepting()) return endWhileOff(id, viewLocation);
     deliverToClaimers(id, viewLocation, 1);
 }
 
-void EventDispatcher::touchCancelled(int id, Vec2 viewLocation) { deliverToClaimers(id, viewLocation, 2); }
+void EventDispatcher::touchCancelled(int id, Vec2 viewLocation) {
+    if (!accepting()) return endWhileOff(id, viewLocation);
+    deliverToClaimers(id, viewLocation, 2);
+}
 
 void EventDispatcher::cancelAllTouches() {
     std::vector<std::pair<int, Vec2>> ids;

@@ -54,6 +54,7 @@ private:
     bool hears(const EventListener* l) const;
     bool accepting() const { return enabled_ && !blockedByTransition_; }
     void deliverToClaimers(int id, Vec2 viewLocation, int phase);
+    void endWhileOff(int id, Vec2 viewLocation);
 
     struct ActiveTouch {
         RefPtr<Touch> touch;

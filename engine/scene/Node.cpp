@@ -180,7 +180,9 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (action == nullptr) return nullptr;
-    Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+    Director* d = Director::getInstance();
+    // Off stage or paused: it stands still until the node runs again.
+    d->getActionManager()->addAction(action, this, !running_ || d->getScheduler()->isTargetPaused(this));
     return action;
 }
 

@@ -166,7 +166,8 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float dt) {}
-    // Pauses or resumes this node's own timers, actions and listeners.
+    // Pauses or resumes this node's own timers and actions (those started
+    // while paused wait too). Its listeners go on hearing.
     void pause();
     void resume();
 

@@ -142,8 +142,9 @@ TEST_F(HostJvm, JavaCallbacksReachTheGameOnItsThread) {
 
     script("promotion", "()V");
     driver.step();
-    EXPECT_EQ(MoreAppImgPath, (std::vector<std::string>{"a.png", "b.png"}));
-    EXPECT_EQ(MoreAppImgUrl, (std::vector<std::string>{"http://a"}));
+    // The null path keeps its place, so "b.png" stays paired with its link.
+    EXPECT_EQ(MoreAppImgPath, (std::vector<std::string>{"a.png", "", "b.png"}));
+    EXPECT_EQ(MoreAppImgUrl, (std::vector<std::string>{"http://a", "http://none", "http://b"}));
     EXPECT_EQ(MoreAppBTNImgPath, (std::vector<std::string>{"btn.png"}));
     EXPECT_EQ(MoreAppBTNImgUrl, (std::vector<std::string>{"http://btn", "http://btn2"}));
     EXPECT_EQ(MoreAppExtras, (std::vector<int>{7, 8, 9, 10}));
@@ -157,9 +158,10 @@ TEST_F(HostJvm, NullArraysAndElementsAreHarmless) {
     script("promotion", "()V");
     script("nullPromotion", "()V");
     driver.step();
+    // Null arrays are empty lists; null elements are empty names in place.
     EXPECT_TRUE(MoreAppImgPath.empty());
-    EXPECT_TRUE(MoreAppImgUrl.empty());
-    EXPECT_TRUE(MoreAppBTNImgPath.empty());
+    EXPECT_EQ(MoreAppImgUrl, std::vector<std::string>{""});
+    EXPECT_EQ(MoreAppBTNImgPath, (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(MoreAppBTNImgUrl.empty());
     EXPECT_TRUE(MoreAppExtras.empty());
     // The rates keep what the last non-empty list gave.
@@ -210,6 +212,19 @@ TEST_F(HostJvm, DemoClassCallsReachTheHostByNameAndSignature) {
                                         "ZelActivity.showInterstitialAd", "AppActivity.adshow", "AppActivity.adhide",
                                         "EngineGLSurfaceView.multitouchon", "EngineGLSurfaceView.multitouchoff",
                                         "AndroidJNI.rateThisApp"}));
+}
+
+TEST_F(HostJvm, MissingMethodOrSignatureLeavesNoPendingException) {
+    engine::HostCalls& calls = engine::HostBridge::get().calls();
+    EXPECT_FALSE(calls.callStaticVoid("AppActivity", "noSuchMethod", "()V"));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_FALSE(calls.callStaticVoid("AppActivity", "hideMore", "(I)V"));
+    EXPECT_FALSE(env_->ExceptionCheck());
+    EXPECT_FALSE(calls.callStaticFloat("AppActivity", "showMore", "()F").has_value());
+    EXPECT_FALSE(env_->ExceptionCheck());
+    // The game goes on calling the host as before.
+    demoClass::ZelPromotion_HideMoreButton();
+    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{"AppActivity.hideMore"});
 }
 
 TEST_F(HostJvm, MissingHostClassIsSkippedSilently) {

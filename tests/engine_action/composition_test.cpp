@@ -185,6 +185,32 @@ TEST_F(Composition, TwoMovesOnOneNodeLastWriterWins) {
     EXPECT_EQ(node->getPosition(), Vec2(100, 0));
 }
 
+// A composite's first step starts with the composite, so it reads the node
+// before any action of that frame has written to it, like a plain action.
+TEST_F(Composition, CompositesStartedInOneFrameReadTheirFirstStartBeforeAnyoneSteps) {
+    struct Case {
+        const char* what;
+        Action* (*make)();
+    };
+    const Case cases[] = {
+        {"sequence", [] { return static_cast<Action*>(Sequence::create(MoveBy::create(0.1, Vec2(10, 0)), Hide::create())); }},
+        {"repeat", [] { return static_cast<Action*>(Repeat::create(MoveBy::create(0.1, Vec2(10, 0)), 1)); }},
+        {"repeat forever", [] { return static_cast<Action*>(RepeatForever::create(MoveBy::create(0.1, Vec2(10, 0)))); }},
+        {"spawn", [] { return static_cast<Action*>(Spawn::create(MoveBy::create(0.1, Vec2(10, 0)), Show::create())); }},
+        {"eased sequence", [] {
+             return static_cast<Action*>(EaseIn::create(Sequence::create(MoveBy::create(0.1, Vec2(10, 0)), Show::create()), 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        node->stopAllActions();
+        node->setPosition(0, 0);
+        node->runAction(MoveTo::create(0, Vec2(50, 0)));  // writes first in the common frame
+        node->runAction(c.make());
+        step();
+        EXPECT_FLOAT_EQ(node->getPositionX(), 1.0f) << c.what << ": started from 0, not from 50";
+    }
+}
+
 TEST_F(Composition, MovesByAreNotAddedTogether) {
     node->setPosition(0, 0);
     node->runAction(MoveBy::create(1.0, Vec2(100, 0)));
@@ -207,6 +233,32 @@ TEST_F(Composition, StoppingLeavesTheNodeWhereItIsAndCancelsPendingSteps) {
     advanceTo(2.0);
     EXPECT_FLOAT_EQ(node->getPositionX(), 40.0f);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Composition, StopAllLeavesTheChildrenRunningAndPauseHoldsEvenNewActions) {
+    node->setPosition(0, 0);
+    Node* child = Node::create();
+    node->addChild(child);
+    node->runAction(MoveBy::create(1.0, Vec2(100, 0)));
+    child->runAction(MoveBy::create(1.0, Vec2(100, 0)));
+    advanceTo(0.5);
+    node->stopAllActions();
+    EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+    advanceTo(1.0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50.0f);
+    EXPECT_FLOAT_EQ(child->getPositionX(), 100.0f);
+
+    // A paused node holds its actions, those run while paused included,
+    // and they count from the resume.
+    node->pause();
+    node->runAction(MoveBy::create(0.2, Vec2(10, 0)));
+    advanceTo(1.5);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50.0f);
+    node->resume();
+    advance(0.1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 55.0f);
+    advance(0.1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60.0f);
 }
 
 TEST_F(Composition, CallThatStopsItsOwnSequenceEndsItThere) {

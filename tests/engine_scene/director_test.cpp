@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,25 @@ struct DirectorFixture : ::testing::Test {
 };
 
 using Log = std::vector<std::string>;
+
+// Calls fn when its duration is over, as a delay-then-call sequence would.
+struct CallAfter : ActionInterval {
+    std::function<void()> fn;
+    bool called = false;
+    static CallAfter* make(float seconds, std::function<void()> f) {
+        auto* a = createAutoreleased<CallAfter>(seconds);
+        a->fn = std::move(f);
+        return a;
+    }
+    bool init(float seconds) { return initWithDuration(seconds); }
+    void update(float t) override {
+        if (t >= 1.0f && !called) {
+            called = true;
+            fn();
+        }
+    }
+    CallAfter* clone() const override { return make(getDuration(), fn); }
+};
 
 TEST_F(DirectorFixture, APushTakesEffectNextFrameAndFreezesTheCoveredSceneWhole) {
     Probe* pa = nullptr;
@@ -159,6 +179,42 @@ TEST_F(DirectorFixture, AReplacedSceneIsReleasedWithItsNodesTimersActionsAndList
     EXPECT_TRUE(log.empty());
 }
 
+// However the top scene goes, what it ran goes with it, and what it had
+// pending has no effect; the scene uncovered resumes.
+TEST_F(DirectorFixture, APoppedSceneIsReleasedWithWhatItRuns) {
+    struct Case {
+        const char* what;
+        void (*leave)(Director*);
+    };
+    const Case cases[] = {
+        {"pop", [](Director* dir) { dir->popScene(); }},
+        {"pop to root", [](Director* dir) { dir->popToRootScene(); }},
+    };
+    Probe* pa = nullptr;
+    stage.boot(makeScene("a", &pa));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        tally.destroyed = 0;
+        const std::size_t listeners = stage.dispatcher()->listenerCount();
+        Probe* pb = nullptr;
+        d()->pushScene(makeScene("b", &pb));
+        stage.step();
+        pb->scheduleOnce(&Probe::tick, 0.2f);
+        pb->runAction(Slide::make(0.2f, 100));
+        stage.step();
+        c.leave(d());
+        stage.step();
+        EXPECT_EQ(tally.destroyed, 1);
+        EXPECT_EQ(d()->getScheduler()->timerCount(), 0u);
+        EXPECT_EQ(d()->getActionManager()->actionCount(), 0u);
+        EXPECT_EQ(stage.dispatcher()->listenerCount(), listeners);
+        stage.advance(0.5);
+        stage.tap({5, 5});
+        EXPECT_EQ(log, (Log{"a:touch"}));
+    }
+}
+
 TEST_F(DirectorFixture, NodesOnlyThePoolHoldsDieWhenTheFrameEnds) {
     stage.boot(makeScene("a"));
     CountedLayer::make(tally);                            // held by nobody
@@ -205,6 +261,51 @@ TEST_F(DirectorFixture, PauseStopsActionsAndTimersButNotInputAndIsAFlag) {
     stage.advance(0.2);
     EXPECT_EQ(log, (Log{"a:touch", "a:timer"}));
     EXPECT_FLOAT_EQ(pa->getPositionX(), 100);
+}
+
+// One frame: the pending scene change (the new scene starts), actions,
+// timers, the pool, the drawing. What an earlier stage asks for within the
+// frame waits for the next frame's stage.
+TEST_F(DirectorFixture, AFrameAppliesTheSceneChangeThenActionsThenTimersThenPoolThenDraws) {
+    Probe* pa = nullptr;
+    CountedScene* a = makeScene("a", &pa);
+    stage.boot(a);
+    RefPtr<Node> dot(Node::create());  // outlives its scene: the drawer reads it
+    pa->addChild(dot.get());
+    CountedScene* next = makeScene("next");
+    Node* placed = Node::create();
+    next->getChildren().front()->addChild(placed);
+    placed->runAction(Slide::make(0, 7));  // built off stage
+    RefPtr<CountedScene> keepNext(next);
+    int poolAtDraw = -1;
+    d()->setFrameDrawer([&](Scene* s) {
+        log.push_back("draw " + std::to_string(stage.now() / 10'000) + " x=" +
+                      std::to_string(static_cast<int>(dot->getPositionX())) +
+                      (s == next ? " next placed=" + std::to_string(static_cast<int>(placed->getPositionX())) : ""));
+        poolAtDraw = tally.destroyed;
+    });
+    // Both due at 0.1 s (frame 10).
+    pa->runAction(CallAfter::make(0.1f, [&] {
+        log.push_back("action");
+        pa->scheduleOnce(&Probe::tick, 0);  // next frame's timers
+    }));
+    pa->scheduleOnce(
+        [&](float) {
+            log.push_back("timer");
+            dot->runAction(Slide::make(0, 5));  // next frame's actions
+            CountedLayer::make(tally);                      // only the pool holds it
+            d()->replaceScene(next);                        // next frame's start
+        },
+        "late", 0.1f);
+    stage.advance(0.1);
+    EXPECT_EQ(poolAtDraw, 1) << "the pool is drained before the drawing";
+    log.erase(log.begin(), log.end() - 3);
+    EXPECT_EQ(log, (Log{"action", "timer", "draw 10 x=0"}));
+    log.clear();
+    stage.step();
+    // The old scene went before any action stepped: neither its move nor its timer ran.
+    EXPECT_EQ(log, (Log{"draw 11 x=0 next placed=7"}));
+    d()->setFrameDrawer(nullptr);
 }
 
 TEST_F(DirectorFixture, PopToRootReleasesEverySceneAboveTheRoot) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Transition.h"
 #include "tests/engine_scene/Stage.h"
 
 using namespace engine;
@@ -214,6 +215,54 @@ TEST_F(InputFixture, TheDispatcherSwitchBlocksEveryTouchAndKey) {
     drag();
     stage.back();
     EXPECT_EQ(log, (Log{"scene:began", "scene:moved", "scene:ended", "key 6"}));
+}
+
+// A touch in progress when input goes off ends without a word to the game;
+// only listeners with a cancelled callback (menus) hear it was cancelled, so
+// they wait for touches again. A scene being left hears nothing at all.
+TEST_F(InputFixture, ATouchEndingWhileInputIsOffIsCancelledOnlyToCancelListenersThatStillRun) {
+    struct Case {
+        const char* what;
+        bool byTransition;  // else the dispatcher switch
+        bool platformCancel;  // else the finger lifts
+        Log expected;
+    };
+    const Case cases[] = {
+        {"switch off, finger lifts", false, false, {"kit:cancelled"}},
+        {"switch off, platform cancels", false, true, {"kit:cancelled"}},
+        {"transition, finger lifts", true, false, {}},
+        {"transition, platform cancels", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* s = Scene::create();
+        Layer* layer = Layer::create();
+        s->addChild(layer);
+        Node* menuLike = Node::create();
+        layer->addChild(menuLike);
+        listen(layer, "scene");
+        auto* kit = listen(menuLike, "kit");
+        kit->onTouchCancelled = [this](Touch*, Event*) { log.push_back("kit:cancelled"); };
+        stage.director()->replaceScene(s);
+        stage.step();
+        stage.press({5, 5});
+        log.clear();
+        if (c.byTransition) {
+            stage.director()->replaceScene(TransitionFade::create(0.5f, Scene::create()));
+            stage.step();
+        } else {
+            stage.dispatcher()->setEnabled(false);
+        }
+        if (c.platformCancel)
+            stage.cancel({6, 6});
+        else
+            stage.release({6, 6});
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(stage.dispatcher()->activeTouchCount(), 0u);
+        stage.dispatcher()->setEnabled(true);
+        stage.advance(0.6);
+        log.clear();
+    }
 }
 
 TEST_F(InputFixture, LayerTouchAndKeypadSwitchesAreFlagsThatGateNothing) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/GLView.h"
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelMenuPanel.h"
@@ -89,6 +90,20 @@ TEST_F(BeganMenuFixture, TableOfTapsAndDragsForBothClasses) {
     runTable<ZelBeganMenu>();
     layer->removeAllChildren();
     runTable<ZelBeganMenu2>();
+}
+
+// The band scales with the window height: at H 1536 it is 150 < y < 1402.5.
+TEST_F(BeganMenuFixture, BandFollowsTheWindowHeight) {
+    engine::GLView* view = engine::GLView::createWithRect("kit", engine::Rect(0, 0, 1024, 1536));
+    view->setDesignResolutionSize(1024, 1536, engine::ResolutionPolicy::EXACT_FIT);
+    director()->setOpenGLView(view);
+    ZelBeganMenu::btnAdd(layer, 0, 0, item("Low", 300, 140), item("Mid", 500, 160), item("High", 700, 1410));
+    for (float x : {300.0f, 500.0f, 700.0f}) {
+        const float y = x == 300 ? 145 : x == 500 ? 155 : 1405;
+        tap(x, y);
+    }
+    EXPECT_EQ(counts(), (std::map<std::string, int>{{"Low", 1}, {"Mid", 2}, {"High", 1}}));
+    director()->setOpenGLView(nullptr);
 }
 
 TEST_F(BeganMenuFixture, DisabledItemNeverFiresAndItsTouchIsNotClaimed) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/platform/GLView.h"
 #include "kit/ZelActionEffects.h"
 #include "tests/kit/KitFixture.h"
 
@@ -56,6 +58,100 @@ TEST_F(EffectsFixture, EachKindEndsWhereItShouldAfterItsLength) {
         EXPECT_FLOAT_EQ(node->getScaleX(), c.endScaleX) << "kind " << c.kind;
         EXPECT_FLOAT_EQ(node->getScaleY(), c.endScaleY) << "kind " << c.kind;
     }
+}
+
+// The eases tell apart by their paths: a back-out entry overshoots its
+// target, a back-in exit first backs away from where it goes, and the
+// bounce-out entry never passes its target but turns back on the way.
+TEST_F(EffectsFixture, EntriesAndExitsFollowTheirEases) {
+    enum class Path { Overshoots, BacksOffFirst, BouncesShort };
+    struct EaseCase {
+        int kind;
+        bool alongX;
+        float from, to;  // along the axis
+        Path path;
+    };
+    const std::vector<EaseCase> table = {
+        {EntryFromTop, false, 1068, 300, Path::Overshoots},
+        {EntryFromBottom, false, -468, 300, Path::Overshoots},
+        {EntryFromLeft, true, -824, 200, Path::Overshoots},
+        {EntryFromRightBounce, true, 1224, 200, Path::BouncesShort},
+        {ExitToTop, false, 300, 1068, Path::BacksOffFirst},
+        {ExitToBottom, false, 300, -468, Path::BacksOffFirst},
+        {ExitToLeft, true, 200, -824, Path::BacksOffFirst},
+        {ExitToRight, true, 200, 1224, Path::BacksOffFirst},
+    };
+    for (const EaseCase& c : table) {
+        node->setPosition(200, 300);
+        ZelActionEffects::ZelEntryAction(node, 0.5, c.kind);
+        const float dir = c.to > c.from ? 1.0f : -1.0f;
+        float furthest = -1e9f, leastFromStart = 1e9f;  // along dir
+        int turns = 0;
+        float prev = c.from, prevStep = 0;
+        for (int i = 0; i < 50; ++i) {
+            advance(0.01);
+            const float v = c.alongX ? node->getPositionX() : node->getPositionY();
+            furthest = std::max(furthest, dir * (v - c.to));
+            leastFromStart = std::min(leastFromStart, dir * (v - c.from));
+            const float step = dir * (v - prev);
+            if (prevStep > 0 && step < 0) ++turns;
+            if (step != 0) prevStep = step;
+            prev = v;
+        }
+        EXPECT_FLOAT_EQ(prev, c.to) << "kind " << c.kind;
+        switch (c.path) {
+            case Path::Overshoots:
+                EXPECT_GT(furthest, 20) << "kind " << c.kind;
+                break;
+            case Path::BacksOffFirst:
+                EXPECT_LT(leastFromStart, -20) << "kind " << c.kind;
+                EXPECT_LE(furthest, 0.001f) << "kind " << c.kind;
+                break;
+            case Path::BouncesShort:
+                EXPECT_LE(furthest, 0.001f) << "kind " << c.kind;
+                EXPECT_GE(turns, 2) << "kind " << c.kind;
+                break;
+        }
+    }
+}
+
+// Off the design size the offsets follow the window: W 2048 and H 1152
+// make x units 2, y units 1.5 and the screen scale (2 + 1.5) / 2 = 1.75.
+TEST_F(EffectsFixture, OffsetsAndScalesFollowTheWindowSize) {
+    engine::GLView* view = engine::GLView::createWithRect("kit", engine::Rect(0, 0, 2048, 1152));
+    view->setDesignResolutionSize(2048, 1152, engine::ResolutionPolicy::EXACT_FIT);
+    director()->setOpenGLView(view);
+    ASSERT_EQ(director()->getWinSize(), engine::Size(2048, 1152));
+
+    ZelActionEffects::ZelEntryAction(node, 0.5, EntryFromTop);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(200, 1452));
+    advance(0.5);
+    ZelActionEffects::ZelEntryAction(node, 0.5, ExitToLeft);
+    advance(0.5);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(-1848, 300));
+    node->setPosition(200, 300);
+
+    ZelActionEffects::ZelEntryAction(node, Shake);
+    advance(0.03);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(206, 304.5f));
+    advance(0.09);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(206, 301.125f));  // the 0.75 is H/1024
+    advance(0.36);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(200, 300));
+
+    ZelActionEffects::ZelEntryAction(node, 0.2, Pulse);
+    advance(0.2);
+    EXPECT_FLOAT_EQ(node->getScale(), 1.4f);
+    advance(0.2);
+    EXPECT_FLOAT_EQ(node->getScale(), 1.75f);
+    ZelActionEffects::ZelEntryAction(node, 0.2, Wobble);
+    advance(0.2);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 0.9f * 1.75f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 1.75f);
+    advance(0.4);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 1.75f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 1.75f);
+    director()->setOpenGLView(nullptr);
 }
 
 TEST_F(EffectsFixture, KindsOutOfRangeDoNothing) {

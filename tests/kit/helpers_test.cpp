@@ -199,6 +199,19 @@ TEST_F(HelpersFixture, CallWrappersBuildRealActionsThatCallTheirSelectors) {
     EXPECT_EQ(counter->nodes, (std::vector<engine::Node*>{counter, counter}));
     EXPECT_EQ(counter->data, std::vector<int*>{&value});
     EXPECT_EQ(counter->objects, std::vector<engine::Node*>{object});
+
+    // A scene's handlers often live in its base class.
+    struct SubCounter : Counter {};
+    auto* sub = engine::createAutoreleased<SubCounter>();
+    layer->addChild(sub);
+    object = engine::Node::create();
+    sub->runAction(ZelSequence::applySequence(ZelCallFunc::create(sub, &Counter::onPlain),
+                                              ZelCallFuncND::create(sub, &Counter::onData, &value),
+                                              ZelCallFuncO::create(sub, &Counter::onObject, object)));
+    advance(0.01);
+    EXPECT_EQ(sub->plain, 1);
+    EXPECT_EQ(sub->data, std::vector<int*>{&value});
+    EXPECT_EQ(sub->objects, std::vector<engine::Node*>{object});
 }
 
 TEST_F(HelpersFixture, SequenceAndSpawnListsEndAtTheFirstNull) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/GLView.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelScrollingMenu.h"
@@ -148,6 +149,57 @@ TEST_F(ScrollFixture, FlingIsEasedBackOut) {
     }
     EXPECT_FLOAT_EQ(menuY(l), 258);
     EXPECT_GT(highest, 258);  // overshoots, then settles
+}
+
+// A row longer than the window: 12 items 100 x 60, spacing 20, centre line
+// y = 200. Half width 12 (20 + 110) / 2 = 780: start x 780, end x 244.
+TEST_F(ScrollFixture, RowDragsAlongXAndFlingsWithinItsFullHeightBand) {
+    struct RowCase {
+        float releaseY;
+        float endX;
+    };
+    // Drag band 200 -+ 30, release band 200 -+ 60, both open.
+    for (const RowCase& c : std::vector<RowCase>{{200, 520}, {255, 520}, {260, 580}, {140, 580}, {100, 580}}) {
+        ZelScroll* r = list(items(12, 100, 60), 20, {0, 200}, SlideHorizontal);
+        ASSERT_FLOAT_EQ(menuX(r), 780);
+        press(600, 200);
+        move(600, 300);  // out of the drag band: nothing moves
+        EXPECT_FLOAT_EQ(menuX(r), 780);
+        for (float x = 590; x >= 420; x -= 10) move(x, 210);
+        move(400, 190);  // last step 20 to the left
+        ASSERT_FLOAT_EQ(menuX(r), 580);
+        ASSERT_FLOAT_EQ(menuY(r), 200);
+        release(400, c.releaseY);
+        advance(0.2);
+        EXPECT_FLOAT_EQ(menuX(r), c.endX) << c.releaseY;
+        EXPECT_FLOAT_EQ(menuY(r), 200) << c.releaseY;
+        layer->removeAllChildren();
+    }
+}
+
+TEST_F(ScrollFixture, PageMovesAndResetArePlainMovesOfTheirLengths) {
+    ZelScroll* r = list(items(12, 100, 60), 20, {0, 200}, SlideHorizontal);
+    r->moveToNextPage();
+    advance(0.05);
+    EXPECT_FLOAT_EQ(menuX(r), (780.0f + 244.0f) / 2);  // linear, half way
+    advance(0.05);
+    EXPECT_FLOAT_EQ(menuX(r), 244);
+    r->resetPosition();
+    advance(0.01);
+    EXPECT_FLOAT_EQ(menuX(r), 780);
+    r->moveToNextPage();
+    advance(0.1);
+    r->moveToPreviousPage();
+    advance(0.1);
+    EXPECT_FLOAT_EQ(menuX(r), 780);
+    EXPECT_EQ(r->fetchMenu()->getNumberOfRunningActions(), 0u);
+
+    ZelScroll* c = column();  // start y 168, end y 600
+    c->moveToNextPage();
+    advance(0.1);
+    EXPECT_EQ(c->fetchMenu()->getPosition(), engine::Vec2(100, 600));
+    c->applyHidden(true);
+    EXPECT_FALSE(c->fetchMenu()->isVisible());
 }
 
 TEST_F(ScrollFixture, TouchThatBeginsOutsideTheBandNeverScrolls) {
@@ -319,6 +371,31 @@ TEST_F(SecondFireFixture, TableOfTheLiftOffRule) {
     fired.clear();
     tap(150, 300);
     EXPECT_EQ(fired.size(), 1u);
+}
+
+// The centre band scales with the window width: at W 2048 it is 624 < ex < 1424.
+TEST_F(ScrollFixture, CentreBandFollowsTheWindowWidth) {
+    engine::GLView* view = engine::GLView::createWithRect("kit", engine::Rect(0, 0, 2048, 768));
+    view->setDesignResolutionSize(2048, 768, engine::ResolutionPolicy::EXACT_FIT);
+    director()->setOpenGLView(view);
+    engine::MenuItem* wide = items(1, 2000, 100)[0];
+    wide->setPosition(1024, 300);
+    ZelScrollingMenu* menu = ZelScrollingMenu::create(wide);
+    menu->setPosition(0, 0);
+    layer->addChild(menu);
+    struct Case {
+        float bx, mx, ex;
+        int fires;
+    };
+    for (const Case& c : std::vector<Case>{{600, 620, 610, 1}, {630, 650, 640, 2}, {1420, 1440, 1423, 2},
+                                           {1420, 1400, 1430, 1}}) {
+        fired.clear();
+        press(c.bx, 300);
+        move(c.mx, 300);
+        release(c.ex, 300);
+        EXPECT_EQ(static_cast<int>(fired.size()), c.fires) << c.bx << " " << c.ex;
+    }
+    director()->setOpenGLView(nullptr);
 }
 
 TEST_F(SecondFireFixture, ListItemTapInTheCentreBandFiresTwice) {

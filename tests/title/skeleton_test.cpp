@@ -32,6 +32,25 @@ protected:
     }
 };
 
+// The eating scene's form: nothing guards the Setting slide, and the
+// leaving items keep the touch switch on.
+class UnguardedScene : public SceneFactory<UnguardedScene, SceneSkeleton> {
+public:
+    UnguardedScene() : SceneFactory([] {
+        SkeletonTable t = SkeletonTable::cooking(60, 560, 465, 22000, "setting button.mp3", "selection .mp3");
+        t.guardsSettings = false;
+        t.stopsEffectsOnBuild = false;
+        return t;
+    }()) {}
+
+protected:
+    bool buildScene() override {
+        Create_SettingButton();
+        EnabledSettingButton();
+        return true;
+    }
+};
+
 struct SkeletonScene {
     const char* name;
     std::function<SceneSkeleton*(engine::HeadlessDriver&)> run;
@@ -234,6 +253,38 @@ TEST_F(Skeleton, ButtonAnimationOpensTheColumnThenShakesIt) {
     driver->step();
     for (std::size_t k = 1; k < menus.size(); ++k) EXPECT_GT(menus[k]->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(played(), (std::vector<std::string>{"setting button.mp3", "setting button.mp3"}));
+}
+
+// Leaving items disable the group in every form; only the guarded form
+// also switches the touch switch off and guards the Setting slide.
+TEST_F(Skeleton, LeavingItemsDisableTheGroupWhetherGuardedOrNot) {
+    struct Case {
+        const char* name;
+        std::function<SceneSkeleton*(engine::HeadlessDriver&)> run;
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"MainKitchen", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<MainKitchen>(); }, true},
+        {"unguarded", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<UnguardedScene>(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (int tag : {1001, 1003}) {
+            SCOPED_TRACE(std::string(c.name) + " tag " + std::to_string(tag));
+            fresh();
+            SceneSkeleton* scene = c.run(*driver);
+            scene->setTouchEnabled(true);
+            scene->ClickSettingButton(itemByTag(scene, tag));
+            EXPECT_EQ(scene->isTouchEnabled(), !c.guarded);
+            for (ZelButton* menu : scene->fetchSettingMenus()) EXPECT_FALSE(menu->isEnabled());
+        }
+        SCOPED_TRACE(std::string(c.name) + " Setting");
+        fresh();
+        SceneSkeleton* scene = c.run(*driver);
+        scene->ClickSettingButton(itemByTag(scene, 1000));
+        EXPECT_EQ(scene->fetchSettingsOpen(), 1);
+        for (ZelButton* menu : scene->fetchSettingMenus()) EXPECT_EQ(menu->isEnabled(), !c.guarded);
+    }
 }
 
 // A Home item scheduled in the scene being left must not replace the
