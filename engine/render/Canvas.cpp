@@ -205,7 +205,7 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
             const bool inside = std::min(first, last) >= source.xmin && std::max(first, last) <= source.xmax &&
                                 ty0 >= source.ymin && ty0 <= source.ymax;
             if (!inside) {
-                fallback(source, mod, Span{dst, c1 - c0, toFixed(s), toFixed(t), dS, 0});
+                fallback(source, mod, Span{dst, c1 - c0, toFixed(s), toFixed(t), dS, 0, 0});
                 return;
             }
             const std::uint32_t* srcRow = source.texels + ty0 * source.stride + first;
@@ -219,28 +219,19 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
 
     const Kernel kernel =
         nearest ? pick<NearestK>(constRow, modKind, style.blend) : pick<BilinearK>(constRow, modKind, style.blend);
-    const auto base = reinterpret_cast<std::uintptr_t>(source.texels);
-    // One request per texel row crossed, or per 16 texels (a cache line) along it.
-    const double along = std::max(std::fabs(dsdX) / 16.0, std::fabs(dtdX));
-    const int prefetchStep = along > 0.5 ? 1 : static_cast<int>(std::min(16.0, 1.0 / std::max(along, 1.0 / 16.0)));
+    // A turned quad walks its texture across the rows, which the hardware
+    // does not foresee: the kernel asks for the texels a few rows ahead.
+    std::intptr_t prefetchBytes = 0;
+    if (!constRow) {
+        constexpr double kAhead = 3;
+        const double dsdR = sx * c / det, dtdR = tyS * -a / det;
+        const double texels = std::round(kAhead * dtdR) * source.stride + std::round(kAhead * dsdR);
+        if (std::fabs(texels) < 1e9) prefetchBytes = static_cast<std::intptr_t>(texels) * 4;
+    }
     forEachSpan(pts, count, clip_.c0, clip_.c1, clip_.r0, clip_.r1, [&](int row, int c0, int c1) {
         const double X = c0 + 0.5, R = row + 0.5;
         const double s = sOff + sx * uAt(X, R), t = tOff + tyS * vAt(X, R);
-        if (!constRow) {
-            // A turned quad walks its texture across the rows, which the
-            // hardware does not foresee: ask for the texels a few rows ahead.
-            constexpr int kAhead = 3;
-            const std::int64_t sa = toFixed(sOff + sx * uAt(X, R + kAhead));
-            const std::int64_t ta = toFixed(tOff + tyS * vAt(X, R + kAhead));
-            // Addresses outside the texture are harmless to a prefetch.
-            std::int64_t ps = sa, pt = ta;
-            const std::int64_t stepS = dS * prefetchStep, stepT = dT * prefetchStep;
-            for (int j = 0; j < c1 - c0; j += prefetchStep, ps += stepS, pt += stepT) {
-                const std::int64_t at = ((pt >> 16) * source.stride + (ps >> 16)) * 4;
-                __builtin_prefetch(reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(at)));
-            }
-        }
-        kernel(source, mod, Span{target + row * stride + c0, c1 - c0, toFixed(s), toFixed(t), dS, dT});
+        kernel(source, mod, Span{target + row * stride + c0, c1 - c0, toFixed(s), toFixed(t), dS, dT, prefetchBytes});
     });
 }
 

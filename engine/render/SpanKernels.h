@@ -146,6 +146,7 @@ struct Span {
     std::uint32_t* dst;
     int n;
     std::int64_t s, t, ds, dt;  // texel coordinates in 16.16 at the first pixel centre, per-pixel steps
+    std::intptr_t prefetchBytes = 0;  // for turned quads: how far ahead in the texture to prefetch, or 0
 };
 
 using Kernel = void (*)(const Source&, const Modulation&, const Span&);
@@ -181,63 +182,112 @@ inline void narrow(std::int64_t start, std::int64_t step, std::int64_t lo, std::
 }
 
 #if KITCHEN_RASTER_SSE2
-// Vertical pass of one pixel whose two taps of each row lie side by side.
-inline __m128i verticalPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i w0, __m128i w1) {
-    const __m128i t = widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)));
-    const __m128i b = widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, w0), _mm_mullo_epi16(b, w1)), 8);
-}
-inline __m128i horizontalWeights(std::uint32_t fx) {
-    return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
+inline __m128i load2(const std::uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Bilinear weights of four pixels from their 16.16 coordinates along one axis
+// (the low 32 bits; only the fraction is read), paired as bilinear2 takes
+// them: f02 = [f0 (x4), f2 (x4)], g02 = 256 - f02, and the same for 1 and 3.
+struct Weights4 {
+    __m128i g02, f02, g13, f13;
+};
+inline Weights4 weights4(__m128i coords) {
+    const __m128i x = _mm_srli_epi16(coords, 8);  // word 2k: fraction of pixel k
+    const __m128i f02 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0x00), 0x00);
+    const __m128i f13 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xAA), 0xAA);
+    const __m128i full = _mm_set1_epi16(256);
+    return {_mm_sub_epi16(full, f02), f02, _mm_sub_epi16(full, f13), f13};
 }
 
-// Two pixels with every tap inside the rectangle (same results as bilinearPixel).
+// Two bilinear samples p, q in 16-bit lanes, each from the texel pair at its
+// top-left tap and the pair one row below; the same sums as bilinearPixel.
+inline __m128i bilinear2(const std::uint32_t* tp, const std::uint32_t* bp, const std::uint32_t* tq,
+                         const std::uint32_t* bq, __m128i wy0, __m128i wy1, __m128i wx0, __m128i wx1) {
+    const __m128i top = _mm_unpacklo_epi32(load2(tp), load2(tq));  // p.left q.left p.right q.right
+    const __m128i bottom = _mm_unpacklo_epi32(load2(bp), load2(bq));
+    const __m128i left = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(widenLo(top), wy0), _mm_mullo_epi16(widenLo(bottom), wy1)), 8);
+    const __m128i right = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(widenHi(top), wy0), _mm_mullo_epi16(widenHi(bottom), wy1)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+}
+
+// Four samples, as pairs (0, 2) and (1, 3) in 16-bit lanes, modulated and
+// blended onto d[0..3], each pixel exactly as blend16 would do it alone.
+template <Mod M, BlendMode B>
+inline void blendSamples4(std::uint32_t* d, __m128i p02, __m128i p13, const Modulation& mod) {
+    if constexpr (M != Mod::None) {
+        p02 = div255x(_mm_mullo_epi16(p02, mod.v));
+        p13 = div255x(_mm_mullo_epi16(p13, mod.v));
+    }
+    auto* out = reinterpret_cast<__m128i*>(d);
+    const __m128i px = _mm_shuffle_epi32(_mm_packus_epi16(p02, p13), 0xD8);  // 0 2 1 3 -> 0 1 2 3
+    if constexpr (B == BlendMode::Normal) {
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i a = _mm_and_si128(px, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(out, px);
+            return;
+        }
+        const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
+        if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+        const __m128i dv = _mm_loadu_si128(out);
+        const __m128i r = _mm_packus_epi16(over16(widenLo(px), widenLo(dv)), over16(widenHi(px), widenHi(dv)));
+        // A sample of alpha 0 leaves its pixel alone, whatever its colour.
+        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, r)));
+    } else {
+        _mm_storeu_si128(out, _mm_adds_epu8(px, _mm_loadu_si128(out)));
+    }
+}
+
+// Pixels [from, to) four at a time while every tap is inside the rectangle;
+// returns where it stopped. s and t are at pixel from.
 template <bool ConstRow, Mod M, BlendMode B>
-inline int bilinearPairs(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
+inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
                          int from, int to) {
-    __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - ((t >> 8) & 0xFF)));
-    __m128i wy1 = _mm_set1_epi16(static_cast<short>((t >> 8) & 0xFF));
-    const std::uint32_t* constRow = src.texels + (t >> 16) * src.stride;
+    // Texel indices are row * stride + column in one multiply-add of 16-bit
+    // halves, which needs both below 32768 (and the coordinates, being
+    // inside the rectangle, are then below 2^31).
+    if (src.stride >= 32768 || src.ymax >= 32767) return from;
+    // Locals, so the stores through dst cannot make the compiler reload them.
+    const std::uint32_t* const texels = src.texels;
+    const std::int64_t stride = src.stride, ds = sp.ds, dt = sp.dt;
+    const std::intptr_t ahead = sp.prefetchBytes;
+    std::uint32_t* const dst = sp.dst;
+    auto low = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };
+    __m128i sv = _mm_setr_epi32(low(s), low(s + ds), low(s + 2 * ds), low(s + 3 * ds));
+    const __m128i ds4 = _mm_set1_epi32(low(4 * ds));
+    __m128i tv = _mm_setr_epi32(low(t), low(t + dt), low(t + 2 * dt), low(t + 3 * dt));
+    const __m128i dt4 = _mm_set1_epi32(low(4 * dt));
+    const __m128i columnMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>(stride) | (1 << 16));
+    const std::uint32_t fy = static_cast<std::uint32_t>((t >> 8) & 0xFF);
+    const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i constRow = _mm_set1_epi32(static_cast<int>(t >> 16));
     int i = from;
-    for (; i + 2 <= to; i += 2) {
-        const std::uint32_t *rowA = constRow, *rowB = constRow;
-        __m128i vA, vB;
-        const std::int64_t sB = s + sp.ds;
+    for (; i + 4 <= to; i += 4) {
+        const __m128i rows = ConstRow ? constRow : _mm_srli_epi32(tv, 16);
+        const __m128i index = _mm_madd_epi16(_mm_or_si128(rows, _mm_and_si128(sv, columnMask)), strideAndOne);
+        const std::uint64_t i01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
+        const std::uint64_t i23 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        const std::uint32_t* const p0 = texels + static_cast<std::uint32_t>(i01);
+        const std::uint32_t* const p1 = texels + (i01 >> 32);
+        const std::uint32_t* const p2 = texels + static_cast<std::uint32_t>(i23);
+        const std::uint32_t* const p3 = texels + (i23 >> 32);
+        const Weights4 wx = weights4(sv);
+        sv = _mm_add_epi32(sv, ds4);
+        __m128i a02, a13;
         if constexpr (ConstRow) {
-            vA = verticalPair(rowA + (s >> 16), rowA + (s >> 16) + src.stride, wy0, wy1);
-            vB = verticalPair(rowB + (sB >> 16), rowB + (sB >> 16) + src.stride, wy0, wy1);
+            a02 = bilinear2(p0, p0 + stride, p2, p2 + stride, wy0, wy1, wx.g02, wx.f02);
+            a13 = bilinear2(p1, p1 + stride, p3, p3 + stride, wy0, wy1, wx.g13, wx.f13);
         } else {
-            const std::int64_t tB = t + sp.dt;
-            rowA = src.texels + (t >> 16) * src.stride;
-            rowB = src.texels + (tB >> 16) * src.stride;
-            const std::uint32_t fyA = static_cast<std::uint32_t>((t >> 8) & 0xFF), fyB = static_cast<std::uint32_t>((tB >> 8) & 0xFF);
-            vA = verticalPair(rowA + (s >> 16), rowA + (s >> 16) + src.stride, _mm_set1_epi16(static_cast<short>(256 - fyA)),
-                              _mm_set1_epi16(static_cast<short>(fyA)));
-            vB = verticalPair(rowB + (sB >> 16), rowB + (sB >> 16) + src.stride, _mm_set1_epi16(static_cast<short>(256 - fyB)),
-                              _mm_set1_epi16(static_cast<short>(fyB)));
-            t += 2 * sp.dt;
+            // Addresses outside the texture are harmless to a prefetch.
+            if (ahead != 0) __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p0) + ahead));
+            const Weights4 wy = weights4(tv);
+            tv = _mm_add_epi32(tv, dt4);
+            a02 = bilinear2(p0, p0 + stride, p2, p2 + stride, wy.g02, wy.f02, wx.g02, wx.f02);
+            a13 = bilinear2(p1, p1 + stride, p3, p3 + stride, wy.g13, wy.f13, wx.g13, wx.f13);
         }
-        const __m128i hA = _mm_mullo_epi16(vA, horizontalWeights(static_cast<std::uint32_t>((s >> 8) & 0xFF)));
-        const __m128i hB = _mm_mullo_epi16(vB, horizontalWeights(static_cast<std::uint32_t>((sB >> 8) & 0xFF)));
-        s += 2 * sp.ds;
-        __m128i px = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(hA, hB), _mm_unpackhi_epi64(hA, hB)), 8);
-        if constexpr (M != Mod::None) px = div255x(_mm_mullo_epi16(px, mod.v));
-        std::uint32_t* d = sp.dst + i;
-        const __m128i packed = _mm_packus_epi16(px, px);
-        if constexpr (B == BlendMode::Normal) {
-            const int a = _mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_set1_epi8(-1))) & 0x88;
-            if (a == 0x88) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), packed);
-                continue;
-            }
-            const int z = _mm_movemask_epi8(_mm_cmpeq_epi8(packed, _mm_setzero_si128())) & 0x88;
-            if (z == 0x88) continue;
-            const __m128i r = over16(px, widenLo(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(r, r));
-        } else {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
-                             _mm_adds_epu8(packed, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))));
-        }
+        blendSamples4<M, B>(dst + i, a02, a13, mod);
     }
     return i;
 }
@@ -250,7 +300,7 @@ inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp
     t += from * sp.dt;
 #if KITCHEN_RASTER_SSE2
     if constexpr (!Clamp) {
-        const int done = bilinearPairs<ConstRow, M, B>(src, mod, sp, s, t, from, to);
+        const int done = bilinearQuads<ConstRow, M, B>(src, mod, sp, s, t, from, to);
         s += (done - from) * sp.ds;
         if constexpr (!ConstRow) t += (done - from) * sp.dt;
         from = done;

@@ -73,8 +73,8 @@ protected:
         const fs::path script = folder / "smoke.play";
         std::ofstream(script) << "wait 1\n"
                               << "shot " << (folder / "title.png").string() << "\n"
-                              << "tap 512 121\n"
                               << "drag 200 300 600 300 0.25\n"
+                              << "tap 512 160\n"  // the play button
                               << "wait 10.5\n"
                               << "shot " << (folder / "selection.png").string() << "\n"
                               << "wait 0.5\n";
@@ -103,7 +103,9 @@ TEST_F(WindowSmoke, PlayInTheWindowShowsWhatTheHeadlessRendererDraws) {
 
     // The same play: the same scenes at the same simulated times.
     EXPECT_EQ(sceneLines(windowOut.str()), sceneLines(headlessOut.str()));
-    EXPECT_FALSE(sceneLines(windowOut.str()).empty());
+#ifdef KITCHEN_GAME_VIEW_NAME
+    EXPECT_NE(windowOut.str().find("scene HelloWorld -> LevelSelectionView"), std::string::npos) << windowOut.str();
+#endif
 
     for (const char* shot : {"title.png", "selection.png"}) {
         SCOPED_TRACE(shot);

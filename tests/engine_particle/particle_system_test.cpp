@@ -5,7 +5,10 @@
 #include "TestSupport.h"
 #include "engine/base/Clock.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -266,6 +269,53 @@ TEST_F(ParticleSystemTest, MovingTheEmitterLeavesFreeParticlesBehindAndTakesGrou
             const float moved = after.calls[i].centre().x - before.calls[i].centre().x;
             EXPECT_NEAR(moved, c.followsEmitter ? 200.0f : 0.0f, 1e-2);
         }
+    }
+}
+
+TEST_F(ParticleSystemTest, AnEmittingSystemIsDrawnIntoAPhotoAdditivelyOrNot) {
+    struct Case {
+        const char* name;
+        const char* blendDestination;
+        bool additive;
+    };
+    for (const Case& c : {Case{"additive", "1", true}, Case{"source-over", "771", false}}) {
+        SCOPED_TRACE(c.name);
+        Keys k = gravityKeys();
+        k.erase("textureFileName");
+        k["blendFuncSource"] = "1";
+        k["blendFuncDestination"] = c.blendDestination;
+        k["startColorAlpha"] = "0.5";
+        k["finishColorAlpha"] = "0.5";
+        ParticleSystem* ps = make(k, std::string(c.name) + ".plist");
+        ps->setTexture(Texture2D::make(4, 4, std::vector<std::uint32_t>(16, 0xffffffffu)).get());
+        ps->setPosition(128, 64);
+        step(ps, 40);
+        ASSERT_GT(ps->getParticleCount(), 5u);
+
+        // Over an opaque blue ground, still emitting, as a dish photo takes it.
+        RefPtr<Texture2D> blue = Texture2D::make(256, 256, std::vector<std::uint32_t>(256 * 256, 0xffff0000u));
+        Sprite* ground = Sprite::createWithTexture(blue.get());
+        ground->setPosition(128, 128);
+        RenderTexture* rt = RenderTexture::create(256, 256);
+        rt->begin();
+        rt->visit(ground);
+        rt->visit(ps);
+        rt->end();
+        RefPtr<Image> img(rt->newImage());
+        int touched = 0, blueKept = 0;
+        for (std::size_t i = 0; i < img->getData().size(); i += 4) {
+            const std::uint8_t* p = img->getData().data() + i;
+            if (p[0] == 0) continue;  // untouched ground has no red
+            ++touched;
+            blueKept += p[2] == 255;
+        }
+        EXPECT_GT(touched, 50);
+        // Adding keeps the ground's full blue under every particle; source-over dims it.
+        if (c.additive)
+            EXPECT_EQ(blueKept, touched);
+        else
+            EXPECT_LT(blueKept, touched);
+        EXPECT_TRUE(ps->isActive());
     }
 }
 

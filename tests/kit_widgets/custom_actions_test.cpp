@@ -112,6 +112,24 @@ TEST_F(CustomActions, RepeatPlaysAFreshSoundEachTime) {
     EXPECT_TRUE(audio().soundingEffects().empty());
 }
 
+// Beside a longer action the sound still ends with its own duration, and a
+// node taken off the stage takes its sound with it.
+TEST_F(CustomActions, SoundEndsWithItsOwnDurationOrItsNode) {
+    node->runAction(engine::Spawn::create(CCSoundAction::create("s.mp3", 0.5f, 1), engine::DelayTime::create(2)));
+    advance(0.45);
+    EXPECT_EQ(audio().soundingEffects().size(), 1u);
+    advance(0.1);
+    EXPECT_TRUE(audio().soundingEffects().empty());
+
+    engine::Node* other = engine::Node::create();
+    layer->addChild(other);
+    other->runAction(CCSoundAction::create("t.mp3", 3.0f, 1));
+    advance(0.2);
+    ASSERT_EQ(audio().soundingEffects().size(), 1u);
+    other->removeFromParent();
+    EXPECT_TRUE(audio().soundingEffects().empty());
+}
+
 TEST_F(CustomActions, ValueChangesAreZeroLengthAndKeepTheirValue) {
     struct Case {
         engine::FiniteTimeAction* action;

@@ -71,6 +71,9 @@ TEST_F(ProgressBar, TheLastMatchingStateWins) {
     makeCurrent(1, 90);  // only B holds 90
     bar->setPercentage(90);
     EXPECT_EQ(bar->getCurrentState(), 1);
+    bar->setPercentage(70);  // C holds 70 too, but 70 does not leave B
+    EXPECT_EQ(bar->getCurrentState(), 1);
+    EXPECT_EQ(shown(), "B.png");
 
     makeCurrent(0, 20);
     makeCurrent(2, 70);  // from A: B and C hold 70, and C was added last
