@@ -12,14 +12,12 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/ZelActionEffects.h"
 #include "kit/ZelButtonImage.h"
-#include "kit/ZelImage.h"
 #include "kit/ZelNavigation.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelSound.h"
@@ -38,16 +36,6 @@ constexpr const char* kLetterImages[4] = {"main_logo-1.png", "main_logo-2.png", 
 constexpr const char* kWordImage = "main_logo-word.png";
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-// A 32-bit draw scaled to [0, 1).
-double unitDraw() { return static_cast<double>(engine::random32()) / 4294967296.0; }
-
-engine::ParticleSystem* parkedParticle(const std::string& file) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-    particle->stopSystem();
-    particle->setPosition(10000, 10000);
-    return particle;
-}
 
 }  // namespace
 
@@ -89,41 +77,11 @@ bool HelloWorld::init() {
     return true;
 }
 
-engine::Sprite* HelloWorld::addSprite(engine::Node* parent, const std::string& image, float x, float y) {
-    return ZelImage::imageAdd(parent, image, x, y);
-}
-
-void HelloWorld::addTree(float x, float y) {
-    engine::Sprite* tree = addSprite(container_, "MainScreen_Tree.png", x, y);
-    tree->setAnchorPoint({0.5f, 0.0f});
-    const double d = unitDraw() * 5.0;
-    auto sway = [](float degrees, float sx) {
-        return engine::Spawn::create(engine::RotateTo::create(2.0, degrees), engine::ScaleTo::create(2.0, sx, 1.0f));
-    };
-    tree->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(d), sway(-5, 0.95f), sway(0, 1.0f), sway(5, 0.95f), sway(0, 1.0f))));
-    trees_.push_back(tree);
-}
-
 void HelloWorld::Create_Sprite() {
-    container_ = engine::Layer::create();
-    container_->setPosition(0, 0);
-    addChild(container_, 1);
-    container_->setContentSize({1024, 1536});
-    sceneryOffset_ = 210;
+    addSceneryContainer();
 
     background_ = addSprite(container_, "MainScreen_Background.png", 512, 40);
-    box1_ = addSprite(container_, "MainScreen_Box-petara.png", 19, -2);
-    box2_ = addSprite(container_, "MainScreen_Box-petara.png", 960.0f + static_cast<float>(I5_Height), -590);
-    addTree(77, 359);
-    addTree(959, 500);
-    addTree(132, -670);
-    addSprite(container_, "MainScreen_Lakdi.png", 910, -10);
-    addSprite(container_, "MainScreen_Lakdi.png", 20, -610);
-    house_ = addSprite(container_, "mainscreen_house.png", 510, 48.107666f);
-    addSprite(container_, "MainScreen_Flower.png", 80, -66);
-    addSprite(container_, "MainScreen_Flower.png", 145, -144);
-    addSprite(container_, "MainScreen_Flower.png", 250.487656f, -199.461684f);
+    addSceneryGround();
 
     MultiLanguageTitle();
 
@@ -160,16 +118,7 @@ void HelloWorld::Create_Sprite() {
         item->setTag(tag);
         dummyItems_.emplace_back(item);
     }
-    std::vector<engine::MenuItem*> family;
-    for (const auto& item : familyItems_) family.push_back(item.get());
-    std::vector<engine::MenuItem*> dummy;
-    for (const auto& item : dummyItems_) dummy.push_back(item.get());
-    familyScroll_ = ZelScroll::create(family, 200, {1024, 400}, SlideHorizontal);
-    addChild(familyScroll_, 100);
-    dummyScroll_ = ZelScroll::create(dummy, 350, {1024, 400}, SlideHorizontal);
-    addChild(dummyScroll_, 101);
-    familyScroll_->setPosition(100000, 100000);
-    dummyScroll_->setPosition(100000, 100000);
+    parkDragLists(350, 101);
 
     buttonParticle_ = parkedParticle("ButtonParticle.plist");
     container_->addChild(buttonParticle_, 1000);
@@ -389,8 +338,7 @@ void HelloWorld::RandomButtonEffect(float) { ZelActionEffects::ZelEntryAction(so
 // --- Touches -------------------------------------------------------------------------
 
 bool HelloWorld::onTouchesBegan(engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 p = storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
+    const engine::Vec2 p = trackTouch(touch);
 
     if (privacyLabel_->getBoundingBox().containsPoint(p)) {
         engine::UrlOpener::get().openURL(privacyPolicyUrl());
@@ -404,16 +352,6 @@ bool HelloWorld::onTouchesBegan(engine::Touch* touch, engine::Event*) {
         }
     }
     return true;
-}
-
-void HelloWorld::onTouchesMoved(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
-}
-
-void HelloWorld::onTouchesEnded(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
 }
 
 void HelloWorld::onKeyReleased(engine::KeyCode key, engine::Event*) {

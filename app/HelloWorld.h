@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneSkeleton.h"
-#include "engine/base/Ref.h"
-#include "engine/menu/MenuItem.h"
+#include "app/TitleScenery.h"
 
 class ZelButtonImage;
-class ZelScroll;
 
 namespace engine {
 class Menu;
@@ -26,7 +23,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class HelloWorld : public SceneFactory<HelloWorld, SceneLayer> {
+class HelloWorld : public SceneFactory<HelloWorld, TitleScenery> {
 public:
     HelloWorld() = default;
     ~HelloWorld() override;
@@ -64,8 +61,6 @@ public:
     void TitleEffect();
 
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // Back key: the host's exit flow.
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
@@ -87,7 +82,6 @@ public:
     engine::Sprite* fetchLetter(int k) const { return letters_[static_cast<std::size_t>(k - 1)]; }
     engine::Sprite* fetchChilli() const { return chilli_; }
     engine::Sprite* fetchCap() const { return cap_; }
-    engine::Sprite* fetchSecondBox() const { return box2_; }
     ZelButtonImage* fetchSettingsItem() const { return settingsItem_; }
     ZelButtonImage* fetchSoundItem() const { return soundItem_; }
     ZelButtonImage* fetchShareItem() const { return shareItem_; }
@@ -103,18 +97,10 @@ private:
     void slideOpen();
     void slideClosed();
     void playClick();
-    engine::Sprite* addSprite(engine::Node* parent, const std::string& image, float x, float y);
-    void addTree(float x, float y);
 
     // Nodes, all children in the tree (which keeps them alive).
     engine::Node* privacyLabel_ = nullptr;
-    engine::Layer* container_ = nullptr;
-    int sceneryOffset_ = 0;
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* box1_ = nullptr;
-    engine::Sprite* box2_ = nullptr;
-    std::vector<engine::Sprite*> trees_;
-    engine::Sprite* house_ = nullptr;
     engine::Sprite* woodSign_ = nullptr;
     engine::Sprite* chilli_ = nullptr;
     engine::Sprite* tomato_ = nullptr;
@@ -131,12 +117,8 @@ private:
     engine::Sprite* secondPlay_ = nullptr;
     engine::Sprite* soundPicture_ = nullptr;
     engine::Sprite* moreImage_ = nullptr;
-    ZelScroll* familyScroll_ = nullptr;
-    ZelScroll* dummyScroll_ = nullptr;
     engine::ParticleSystem* buttonParticle_ = nullptr;
     engine::ParticleSystem* selectionParticle_ = nullptr;
-    std::vector<engine::RefPtr<engine::MenuItem>> familyItems_;
-    std::vector<engine::RefPtr<engine::MenuItem>> dummyItems_;
 
     // The panel.
     ZelButtonImage* settingsItem_ = nullptr;
@@ -151,5 +133,4 @@ private:
     int playArmed_ = 0;
     bool jingle_ = false;
     int chosenFamily_ = 0;
-    engine::Vec2 previousTouchPoint_;
 };

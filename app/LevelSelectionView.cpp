@@ -8,12 +8,10 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelActionEffects.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
-#include "kit/ZelImage.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelSound.h"
 #include "kitchen/MainKitchen.h"
@@ -22,15 +20,6 @@
 namespace {
 
 engine::Director* director() { return engine::Director::getInstance(); }
-
-double unitDraw() { return static_cast<double>(engine::random32()) / 4294967296.0; }
-
-engine::ParticleSystem* parkedParticle(const std::string& file) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-    particle->stopSystem();
-    particle->setPosition(10000, 10000);
-    return particle;
-}
 
 }  // namespace
 
@@ -68,44 +57,14 @@ bool LevelSelectionView::init() {
     return true;
 }
 
-engine::Sprite* LevelSelectionView::addSprite(engine::Node* parent, const std::string& image, float x, float y) {
-    return ZelImage::imageAdd(parent, image, x, y);
-}
-
-void LevelSelectionView::addTree(float x, float y) {
-    engine::Sprite* tree = addSprite(container_, "MainScreen_Tree.png", x, y);
-    tree->setAnchorPoint({0.5f, 0.0f});
-    const double d = unitDraw() * 5.0;
-    auto sway = [](float degrees, float sx) {
-        return engine::Spawn::create(engine::RotateTo::create(2.0, degrees), engine::ScaleTo::create(2.0, sx, 1.0f));
-    };
-    tree->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(d), sway(-5, 0.95f), sway(0, 1.0f), sway(5, 0.95f), sway(0, 1.0f))));
-    trees_.push_back(tree);
-}
-
 void LevelSelectionView::Create_Sprite() {
-    container_ = engine::Layer::create();
-    container_->setPosition(0, 0);
-    addChild(container_, 1);
-    container_->setContentSize({1024, 1536});
-    sceneryOffset_ = 210;
+    addSceneryContainer();
 
     background_ = addSprite(container_, "MainScreen_Background.png", 512, 40);
     // The banner delay: the family buttons wait while this runs.
     background_->runAction(engine::Sequence::create(engine::DelayTime::create(1.8),
                                                     engine::CallFunc::create([] { demoClass::Show_Banner(); })));
-    addSprite(container_, "MainScreen_Box-petara.png", 19, -2);
-    box2_ = addSprite(container_, "MainScreen_Box-petara.png", 960.0f + static_cast<float>(I5_Height), -590);
-    addTree(77, 359);
-    addTree(959, 500);
-    addTree(132, -670);
-    addSprite(container_, "MainScreen_Lakdi.png", 910, -10);
-    addSprite(container_, "MainScreen_Lakdi.png", 20, -610);
-    addSprite(container_, "mainscreen_house.png", 510, 48.107666f);
-    addSprite(container_, "MainScreen_Flower.png", 80, -66);
-    addSprite(container_, "MainScreen_Flower.png", 145, -144);
-    addSprite(container_, "MainScreen_Flower.png", 250.487656f, -199.461684f);
+    addSceneryGround();
 
     // Parked: built, never seen, never hit.
     addSprite(container_, "wood.png", 531.941f, 318.699f);
@@ -132,16 +91,7 @@ void LevelSelectionView::Create_Sprite() {
         item->setTag(tag);
         dummyItems_.emplace_back(item);
     }
-    std::vector<engine::MenuItem*> family;
-    for (const auto& item : familyItems_) family.push_back(item.get());
-    std::vector<engine::MenuItem*> dummy;
-    for (const auto& item : dummyItems_) dummy.push_back(item.get());
-    familyScroll_ = ZelScroll::create(family, 200, {1024, 400}, SlideHorizontal);
-    addChild(familyScroll_, 100);
-    dummyScroll_ = ZelScroll::create(dummy, 700, {1024, 400}, SlideHorizontal);
-    addChild(dummyScroll_, 1001);
-    familyScroll_->setPosition(100000, 100000);
-    dummyScroll_->setPosition(100000, 100000);
+    parkDragLists(700, 1001);
 
     buttonParticle_ = parkedParticle("ButtonParticle.plist");
     container_->addChild(buttonParticle_, 1000);
@@ -190,22 +140,6 @@ void LevelSelectionView::HomeClick(engine::Ref*) {
 void LevelSelectionView::MoveHome(float) { director()->replaceScene(HelloWorld::scene()); }
 
 // --- Touches and keys --------------------------------------------------------------
-
-bool LevelSelectionView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
-    return true;
-}
-
-void LevelSelectionView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
-}
-
-void LevelSelectionView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    previousTouchPoint_ = touch->getPreviousLocationInView();
-}
 
 void LevelSelectionView::onKeyReleased(engine::KeyCode key, engine::Event*) {
     if (key == engine::KeyCode::Back) director()->replaceScene(HelloWorld::scene());

@@ -6,17 +6,12 @@
 // later it asks the host for the banner, and until then the family buttons
 // ignore taps. The back key returns to the title at once.
 
-#include <string>
-#include <vector>
-
-#include "app/SceneSkeleton.h"
+#include "app/TitleScenery.h"
 #include "engine/base/Ref.h"
-#include "engine/menu/MenuItem.h"
 #include "engine/storage/Array.h"
 
 class ZelButton;
 class ZelButtonImage;
-class ZelScroll;
 
 namespace engine {
 class Menu;
@@ -25,7 +20,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class LevelSelectionView : public SceneFactory<LevelSelectionView, SceneLayer> {
+class LevelSelectionView : public SceneFactory<LevelSelectionView, TitleScenery> {
 public:
     LevelSelectionView() = default;
     ~LevelSelectionView() override;
@@ -41,9 +36,6 @@ public:
     void HomeClick(engine::Ref* sender);
     void MoveHome(float dt = 0);
 
-    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // Back key: the title, at once.
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
@@ -60,7 +52,6 @@ public:
     // For tests and the layout.
     engine::Layer* fetchContainer() const { return container_; }
     engine::Sprite* fetchBackground() const { return background_; }
-    engine::Sprite* fetchSecondBox() const { return box2_; }
     engine::MenuItemImage* fetchCookingItem() const { return cookingItem_; }
     engine::MenuItemImage* fetchRepairingItem() const { return repairingItem_; }
     engine::MenuItemImage* fetchHomeItem() const { return homeItem_; }
@@ -70,29 +61,18 @@ private:
     // Whether the banner delay still runs (the family buttons wait for it).
     bool bannerPending() const;
     void openFamily(engine::MenuItemImage* item, bool cooking);
-    engine::Sprite* addSprite(engine::Node* parent, const std::string& image, float x, float y);
-    void addTree(float x, float y);
 
     engine::MenuItemImage* cookingItem_ = nullptr;
     engine::Menu* cookingMenu_ = nullptr;
     engine::MenuItemImage* repairingItem_ = nullptr;
     engine::Menu* repairingMenu_ = nullptr;
-    engine::Layer* container_ = nullptr;
-    int sceneryOffset_ = 0;
     engine::Sprite* background_ = nullptr;
-    engine::Sprite* box2_ = nullptr;
-    std::vector<engine::Sprite*> trees_;
     engine::Sprite* soundPicture_ = nullptr;
     // Made and never filled.
     engine::RefPtr<engine::Array> arrays_[4];
-    ZelScroll* familyScroll_ = nullptr;
-    ZelScroll* dummyScroll_ = nullptr;
     engine::ParticleSystem* buttonParticle_ = nullptr;
     engine::ParticleSystem* taskParticle_ = nullptr;
     engine::MenuItemImage* homeItem_ = nullptr;
     ZelButton* homeMenu_ = nullptr;
     int chosenFamily_ = 0;
-    std::vector<engine::RefPtr<engine::MenuItem>> familyItems_;
-    std::vector<engine::RefPtr<engine::MenuItem>> dummyItems_;
-    engine::Vec2 previousTouchPoint_;
 };

@@ -2,58 +2,46 @@
 // The engine's grid effects, one wrapper each. cols x rows is the grid
 // size in tiles, durations are seconds; the effects take their exact time
 // in sequences and leave the node as it was.
+//
+// Where the scenes pass the engine's own arguments the wrapper is the
+// engine factory itself (called as ZelShaky3D::applyShaky3D(...)).
 
 #include "engine/action/GridActions.h"
 #include "engine/math/Geometry.h"
 
 struct ZelShaky3D {
-    static engine::Shaky3D* applyShaky3D(double duration, int cols, int rows, int range, bool shakeZ) {
-        return engine::Shaky3D::create(duration, cols, rows, range, shakeZ);
-    }
+    static constexpr auto applyShaky3D = &engine::Shaky3D::create;
 };
 
 struct ZelShakyTiles3D {
-    static engine::ShakyTiles3D* applyShakyTiles3D(double duration, int cols, int rows, int range, bool shakeZ) {
-        return engine::ShakyTiles3D::create(duration, cols, rows, range, shakeZ);
-    }
+    static constexpr auto applyShakyTiles3D = &engine::ShakyTiles3D::create;
 };
 
 struct ZelShatteredTiles3D {
-    static engine::ShatteredTiles3D* applyShatteredTiles3D(double duration, int cols, int rows, int range, bool shatterZ) {
-        return engine::ShatteredTiles3D::create(duration, cols, rows, range, shatterZ);
-    }
+    static constexpr auto applyShatteredTiles3D = &engine::ShatteredTiles3D::create;
 };
 
 struct ZelWaves3D {
-    static engine::Waves3D* applyWaves3D(double duration, int cols, int rows, unsigned waves, float amplitude) {
-        return engine::Waves3D::create(duration, cols, rows, waves, amplitude);
-    }
+    static constexpr auto applyWaves3D = &engine::Waves3D::create;
 };
 
 struct ZelLiquid {
-    static engine::Liquid* applyLiquid(double duration, int cols, int rows, unsigned waves, float amplitude) {
-        return engine::Liquid::create(duration, cols, rows, waves, amplitude);
-    }
+    static constexpr auto applyLiquid = &engine::Liquid::create;
 };
 
 struct ZelWavesTiles3D {
-    static engine::WavesTiles3D* applyWavesTiles3D(double duration, int cols, int rows, unsigned waves, float amplitude) {
-        return engine::WavesTiles3D::create(duration, cols, rows, waves, amplitude);
-    }
+    static constexpr auto applyWavesTiles3D = &engine::WavesTiles3D::create;
 };
 
 struct ZelJumpTiles3D {
-    static engine::JumpTiles3D* applyJumpTiles3D(double duration, int cols, int rows, unsigned jumps, float amplitude) {
-        return engine::JumpTiles3D::create(duration, cols, rows, jumps, amplitude);
-    }
+    static constexpr auto applyJumpTiles3D = &engine::JumpTiles3D::create;
 };
 
 struct ZelWaves {
-    static engine::Waves* applyWaves(double duration, int cols, int rows, unsigned waves, float amplitude, bool horizontal, bool vertical) {
-        return engine::Waves::create(duration, cols, rows, waves, amplitude, horizontal, vertical);
-    }
+    static constexpr auto applyWaves = &engine::Waves::create;
 };
 
+// The centred effects take the centre as two numbers.
 struct ZelRipple3D {
     static engine::Ripple3D* applyRipple3D(double duration, int cols, int rows, float centerX, float centerY, float radius, unsigned waves, float amplitude) {
         return engine::Ripple3D::create(duration, cols, rows, engine::Vec2(centerX, centerY), radius, waves, amplitude);
@@ -73,41 +61,30 @@ struct ZelLens3D {
 };
 
 struct ZelShuffleTiles {
-    static engine::ShuffleTiles* applyShuffleTiles(double duration, int cols, int rows, unsigned seed) {
-        return engine::ShuffleTiles::create(duration, cols, rows, seed);
-    }
+    static constexpr auto applyShuffleTiles = &engine::ShuffleTiles::create;
 };
 
 struct ZelFadeOutTRTiles {
-    static engine::FadeOutTRTiles* applyFadeOutTRTiles(double duration, int cols, int rows) {
-        return engine::FadeOutTRTiles::create(duration, cols, rows);
-    }
+    static constexpr auto applyFadeOutTRTiles = &engine::FadeOutTRTiles::create;
 };
 
 struct ZelFadeOutBLTiles {
-    static engine::FadeOutBLTiles* applyFadeOutBLTiles(double duration, int cols, int rows) {
-        return engine::FadeOutBLTiles::create(duration, cols, rows);
-    }
+    static constexpr auto applyFadeOutBLTiles = &engine::FadeOutBLTiles::create;
 };
 
 struct ZelFadeOutUpTiles {
-    static engine::FadeOutUpTiles* applyFadeOutUpTiles(double duration, int cols, int rows) {
-        return engine::FadeOutUpTiles::create(duration, cols, rows);
-    }
+    static constexpr auto applyFadeOutUpTiles = &engine::FadeOutUpTiles::create;
 };
 
 struct ZelFadeOutDownTiles {
-    static engine::FadeOutDownTiles* applyFadeOutDownTiles(double duration, int cols, int rows) {
-        return engine::FadeOutDownTiles::create(duration, cols, rows);
-    }
+    static constexpr auto applyFadeOutDownTiles = &engine::FadeOutDownTiles::create;
 };
 
 struct ZelTurnOffTiles {
-    static engine::TurnOffTiles* applyTurnOffTiles(double duration, int cols, int rows) {
-        return engine::TurnOffTiles::create(duration, cols, rows);
-    }
+    static constexpr auto applyTurnOffTiles = &engine::TurnOffTiles::create;
 };
 
+// The scenes count rows and columns unsigned.
 struct ZelSplitRows {
     static engine::SplitRows* applySplitRows(double duration, unsigned rows) {
         return engine::SplitRows::create(duration, static_cast<int>(rows));
@@ -121,13 +98,9 @@ struct ZelSplitCols {
 };
 
 struct ZelFlipX3D {
-    static engine::FlipX3D* applyFlipX3D(double duration) {
-        return engine::FlipX3D::create(duration);
-    }
+    static constexpr auto applyFlipX3D = &engine::FlipX3D::create;
 };
 
 struct ZelFlipY3D {
-    static engine::FlipY3D* applyFlipY3D(double duration) {
-        return engine::FlipY3D::create(duration);
-    }
+    static constexpr auto applyFlipY3D = &engine::FlipY3D::create;
 };

@@ -4,6 +4,11 @@
 // so the distortion itself is left out, and the node is left as it was
 // when the effect ends or is stopped. cols x rows is the grid size in tiles.
 
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/action/ActionTime.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Action.h"
 
@@ -11,320 +16,181 @@ namespace engine {
 
 class GridAction : public ActionInterval {
 public:
-    void update(float) override {}
+    void update(float) override;
 };
 
-class Shaky3D : public GridAction {
+// The factory, init and copy every effect shares: the effect's own
+// parameters, in the order create() takes them after the duration, are
+// kept as they came and handed back by their getters.
+template <class Self, class... Params>
+class GridEffect : public GridAction {
 public:
-    static Shaky3D* create(double duration, int cols, int rows, int range, bool shakeZ);
-    bool init(double duration, int cols, int rows, int range, bool shakeZ);
-    Shaky3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    int getRange() const { return range_; }
-    bool isShakeZ() const { return shakeZ_; }
+    static Self* create(double duration, Params... params) {
+        return createAutoreleased<Self>(duration, params...);
+    }
+    bool init(double duration, Params... params) {
+        setDurationMicros(actionMicros(duration));
+        params_ = Stored(params...);
+        return true;
+    }
+
+protected:
+    template <std::size_t I>
+    const auto& param() const { return std::get<I>(params_); }
+    // For clone(), which each effect declares so that it returns its own type.
+    Self* copy() const {
+        return withDurationOf(std::apply([](const auto&... p) { return Self::create(0, p...); }, params_), *this);
+    }
 
 private:
-    int cols_ = 0;
-    int rows_ = 0;
-    int range_ = 0;
-    bool shakeZ_ = false;
+    using Stored = std::tuple<std::remove_cvref_t<Params>...>;
+    Stored params_{};
 };
 
-class ShakyTiles3D : public GridAction {
+// An effect on a cols x rows grid; its further parameters follow those two.
+template <class Self, class... More>
+class TiledGridEffect : public GridEffect<Self, int, int, More...> {
 public:
-    static ShakyTiles3D* create(double duration, int cols, int rows, int range, bool shakeZ);
-    bool init(double duration, int cols, int rows, int range, bool shakeZ);
-    ShakyTiles3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    int getRange() const { return range_; }
-    bool isShakeZ() const { return shakeZ_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    int range_ = 0;
-    bool shakeZ_ = false;
+    int getCols() const { return this->template param<0>(); }
+    int getRows() const { return this->template param<1>(); }
 };
 
-class ShatteredTiles3D : public GridAction {
+class Shaky3D : public TiledGridEffect<Shaky3D, int, bool> {
 public:
-    static ShatteredTiles3D* create(double duration, int cols, int rows, int range, bool shatterZ);
-    bool init(double duration, int cols, int rows, int range, bool shatterZ);
-    ShatteredTiles3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    int getRange() const { return range_; }
-    bool isShatterZ() const { return shatterZ_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    int range_ = 0;
-    bool shatterZ_ = false;
+    Shaky3D* clone() const override { return copy(); }
+    int getRange() const { return param<2>(); }
+    bool isShakeZ() const { return param<3>(); }
 };
 
-class Waves3D : public GridAction {
+class ShakyTiles3D : public TiledGridEffect<ShakyTiles3D, int, bool> {
 public:
-    static Waves3D* create(double duration, int cols, int rows, unsigned waves, float amplitude);
-    bool init(double duration, int cols, int rows, unsigned waves, float amplitude);
-    Waves3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getWaves() const { return waves_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned waves_ = 0;
-    float amplitude_ = 0;
+    ShakyTiles3D* clone() const override { return copy(); }
+    int getRange() const { return param<2>(); }
+    bool isShakeZ() const { return param<3>(); }
 };
 
-class Liquid : public GridAction {
+class ShatteredTiles3D : public TiledGridEffect<ShatteredTiles3D, int, bool> {
 public:
-    static Liquid* create(double duration, int cols, int rows, unsigned waves, float amplitude);
-    bool init(double duration, int cols, int rows, unsigned waves, float amplitude);
-    Liquid* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getWaves() const { return waves_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned waves_ = 0;
-    float amplitude_ = 0;
+    ShatteredTiles3D* clone() const override { return copy(); }
+    int getRange() const { return param<2>(); }
+    bool isShatterZ() const { return param<3>(); }
 };
 
-class WavesTiles3D : public GridAction {
+// Waves3D, Liquid and WavesTiles3D: cols, rows, waves, amplitude.
+template <class Self>
+class WaveGridEffect : public TiledGridEffect<Self, unsigned, float> {
 public:
-    static WavesTiles3D* create(double duration, int cols, int rows, unsigned waves, float amplitude);
-    bool init(double duration, int cols, int rows, unsigned waves, float amplitude);
-    WavesTiles3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getWaves() const { return waves_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned waves_ = 0;
-    float amplitude_ = 0;
+    unsigned getWaves() const { return this->template param<2>(); }
+    float getAmplitude() const { return this->template param<3>(); }
 };
 
-class JumpTiles3D : public GridAction {
+class Waves3D : public WaveGridEffect<Waves3D> {
 public:
-    static JumpTiles3D* create(double duration, int cols, int rows, unsigned jumps, float amplitude);
-    bool init(double duration, int cols, int rows, unsigned jumps, float amplitude);
-    JumpTiles3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getJumps() const { return jumps_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned jumps_ = 0;
-    float amplitude_ = 0;
+    Waves3D* clone() const override { return copy(); }
 };
 
-class Waves : public GridAction {
+class Liquid : public WaveGridEffect<Liquid> {
 public:
-    static Waves* create(double duration, int cols, int rows, unsigned waves, float amplitude, bool horizontal, bool vertical);
-    bool init(double duration, int cols, int rows, unsigned waves, float amplitude, bool horizontal, bool vertical);
-    Waves* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getWaves() const { return waves_; }
-    float getAmplitude() const { return amplitude_; }
-    bool isHorizontal() const { return horizontal_; }
-    bool isVertical() const { return vertical_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned waves_ = 0;
-    float amplitude_ = 0;
-    bool horizontal_ = false;
-    bool vertical_ = false;
+    Liquid* clone() const override { return copy(); }
 };
 
-class Ripple3D : public GridAction {
+class WavesTiles3D : public WaveGridEffect<WavesTiles3D> {
 public:
-    static Ripple3D* create(double duration, int cols, int rows, const Vec2& center, float radius, unsigned waves, float amplitude);
-    bool init(double duration, int cols, int rows, const Vec2& center, float radius, unsigned waves, float amplitude);
-    Ripple3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    const Vec2& getCenter() const { return center_; }
-    float getRadius() const { return radius_; }
-    unsigned getWaves() const { return waves_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    Vec2 center_;
-    float radius_ = 0;
-    unsigned waves_ = 0;
-    float amplitude_ = 0;
+    WavesTiles3D* clone() const override { return copy(); }
 };
 
-class Twirl : public GridAction {
+class JumpTiles3D : public TiledGridEffect<JumpTiles3D, unsigned, float> {
 public:
-    static Twirl* create(double duration, int cols, int rows, const Vec2& center, unsigned twirls, float amplitude);
-    bool init(double duration, int cols, int rows, const Vec2& center, unsigned twirls, float amplitude);
-    Twirl* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    const Vec2& getCenter() const { return center_; }
-    unsigned getTwirls() const { return twirls_; }
-    float getAmplitude() const { return amplitude_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    Vec2 center_;
-    unsigned twirls_ = 0;
-    float amplitude_ = 0;
+    JumpTiles3D* clone() const override { return copy(); }
+    unsigned getJumps() const { return param<2>(); }
+    float getAmplitude() const { return param<3>(); }
 };
 
-class Lens3D : public GridAction {
+class Waves : public TiledGridEffect<Waves, unsigned, float, bool, bool> {
 public:
-    static Lens3D* create(double duration, int cols, int rows, const Vec2& center, float radius);
-    bool init(double duration, int cols, int rows, const Vec2& center, float radius);
-    Lens3D* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    const Vec2& getCenter() const { return center_; }
-    float getRadius() const { return radius_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    Vec2 center_;
-    float radius_ = 0;
+    Waves* clone() const override { return copy(); }
+    unsigned getWaves() const { return param<2>(); }
+    float getAmplitude() const { return param<3>(); }
+    bool isHorizontal() const { return param<4>(); }
+    bool isVertical() const { return param<5>(); }
 };
 
-class ShuffleTiles : public GridAction {
+class Ripple3D : public TiledGridEffect<Ripple3D, const Vec2&, float, unsigned, float> {
 public:
-    static ShuffleTiles* create(double duration, int cols, int rows, unsigned seed);
-    bool init(double duration, int cols, int rows, unsigned seed);
-    ShuffleTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-    unsigned getSeed() const { return seed_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    unsigned seed_ = 0;
+    Ripple3D* clone() const override { return copy(); }
+    const Vec2& getCenter() const { return param<2>(); }
+    float getRadius() const { return param<3>(); }
+    unsigned getWaves() const { return param<4>(); }
+    float getAmplitude() const { return param<5>(); }
 };
 
-class FadeOutTRTiles : public GridAction {
+class Twirl : public TiledGridEffect<Twirl, const Vec2&, unsigned, float> {
 public:
-    static FadeOutTRTiles* create(double duration, int cols, int rows);
-    bool init(double duration, int cols, int rows);
-    FadeOutTRTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
+    Twirl* clone() const override { return copy(); }
+    const Vec2& getCenter() const { return param<2>(); }
+    unsigned getTwirls() const { return param<3>(); }
+    float getAmplitude() const { return param<4>(); }
 };
 
-class FadeOutBLTiles : public GridAction {
+class Lens3D : public TiledGridEffect<Lens3D, const Vec2&, float> {
 public:
-    static FadeOutBLTiles* create(double duration, int cols, int rows);
-    bool init(double duration, int cols, int rows);
-    FadeOutBLTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
+    Lens3D* clone() const override { return copy(); }
+    const Vec2& getCenter() const { return param<2>(); }
+    float getRadius() const { return param<3>(); }
 };
 
-class FadeOutUpTiles : public GridAction {
+class ShuffleTiles : public TiledGridEffect<ShuffleTiles, unsigned> {
 public:
-    static FadeOutUpTiles* create(double duration, int cols, int rows);
-    bool init(double duration, int cols, int rows);
-    FadeOutUpTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
+    ShuffleTiles* clone() const override { return copy(); }
+    unsigned getSeed() const { return param<2>(); }
 };
 
-class FadeOutDownTiles : public GridAction {
+// The tile fades and TurnOffTiles take the grid size only.
+class FadeOutTRTiles : public TiledGridEffect<FadeOutTRTiles> {
 public:
-    static FadeOutDownTiles* create(double duration, int cols, int rows);
-    bool init(double duration, int cols, int rows);
-    FadeOutDownTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
+    FadeOutTRTiles* clone() const override { return copy(); }
 };
 
-class TurnOffTiles : public GridAction {
+class FadeOutBLTiles : public TiledGridEffect<FadeOutBLTiles> {
 public:
-    static TurnOffTiles* create(double duration, int cols, int rows);
-    bool init(double duration, int cols, int rows);
-    TurnOffTiles* clone() const override;
-    int getCols() const { return cols_; }
-    int getRows() const { return rows_; }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
+    FadeOutBLTiles* clone() const override { return copy(); }
 };
 
-class SplitRows : public GridAction {
+class FadeOutUpTiles : public TiledGridEffect<FadeOutUpTiles> {
 public:
-    static SplitRows* create(double duration, int rows);
-    bool init(double duration, int rows);
-    SplitRows* clone() const override;
-    int getRows() const { return rows_; }
-
-private:
-    int rows_ = 0;
+    FadeOutUpTiles* clone() const override { return copy(); }
 };
 
-class SplitCols : public GridAction {
+class FadeOutDownTiles : public TiledGridEffect<FadeOutDownTiles> {
 public:
-    static SplitCols* create(double duration, int cols);
-    bool init(double duration, int cols);
-    SplitCols* clone() const override;
-    int getCols() const { return cols_; }
-
-private:
-    int cols_ = 0;
+    FadeOutDownTiles* clone() const override { return copy(); }
 };
 
-class FlipX3D : public GridAction {
+class TurnOffTiles : public TiledGridEffect<TurnOffTiles> {
 public:
-    static FlipX3D* create(double duration);
-    bool init(double duration);
-    FlipX3D* clone() const override;
+    TurnOffTiles* clone() const override { return copy(); }
 };
 
-class FlipY3D : public GridAction {
+class SplitRows : public GridEffect<SplitRows, int> {
 public:
-    static FlipY3D* create(double duration);
-    bool init(double duration);
-    FlipY3D* clone() const override;
+    SplitRows* clone() const override { return copy(); }
+    int getRows() const { return param<0>(); }
+};
+
+class SplitCols : public GridEffect<SplitCols, int> {
+public:
+    SplitCols* clone() const override { return copy(); }
+    int getCols() const { return param<0>(); }
+};
+
+class FlipX3D : public GridEffect<FlipX3D> {
+public:
+    FlipX3D* clone() const override { return copy(); }
+};
+
+class FlipY3D : public GridEffect<FlipY3D> {
+public:
+    FlipY3D* clone() const override { return copy(); }
 };
 
 }  // namespace engine

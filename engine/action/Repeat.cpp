@@ -5,6 +5,40 @@
 
 namespace engine {
 
+namespace {
+
+enum class CycleStep { Running, Ended, Stopped };
+
+// Plays the inner action's current cycle up to `local` (>= 0) into it,
+// starting the cycle first if `started` is false. Ended: the cycle is over
+// and the inner action stopped. `stopped` is the owner's flag; it is read
+// after every call into the inner action, which may stop the owner.
+CycleStep playCycle(FiniteTimeAction& inner, Node* target, Micros local, bool& started, const bool& stopped) {
+    if (!started) {
+        started = true;
+        inner.startWithTarget(target);
+    }
+    inner.advance(std::min(local, inner.getDurationMicros()));
+    if (stopped) return CycleStep::Stopped;
+    if (!inner.isDone()) return CycleStep::Running;
+    started = false;
+    inner.stop();
+    return stopped ? CycleStep::Stopped : CycleStep::Ended;
+}
+
+// Stops a cycle in progress, once: the owner counts as stopped before the
+// inner action's stop runs, so a stop from within it does not come back.
+void stopCycle(FiniteTimeAction& inner, bool& started, bool& stopped) {
+    if (!stopped && started) {
+        stopped = true;
+        started = false;
+        inner.stop();
+    }
+    stopped = true;
+}
+
+}  // namespace
+
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return action ? createAutoreleased<Repeat>(action, times) : nullptr;
 }
@@ -34,17 +68,8 @@ void Repeat::advance(Micros elapsed) {
     while (cycle_ < times_) {
         const Micros local = elapsed - d * static_cast<Micros>(cycle_);
         if (local < 0) return;
-        if (!innerStarted_) {
-            innerStarted_ = true;
-            inner_->startWithTarget(getTarget());
-        }
-        inner_->advance(std::min(local, d));
-        if (stopped_) return;
-        if (!inner_->isDone()) return;
-        innerStarted_ = false;
+        if (playCycle(*inner_, getTarget(), local, innerStarted_, stopped_) != CycleStep::Ended) return;
         ++cycle_;
-        inner_->stop();
-        if (stopped_) return;
     }
     markDone();
 }
@@ -56,12 +81,7 @@ void Repeat::update(float t) {
 }
 
 void Repeat::stop() {
-    if (!stopped_ && innerStarted_) {
-        stopped_ = true;
-        innerStarted_ = false;
-        inner_->stop();
-    }
-    stopped_ = true;
+    stopCycle(*inner_, innerStarted_, stopped_);
     ActionInterval::stop();
 }
 
@@ -96,16 +116,7 @@ void RepeatForever::advance(Micros elapsed) {
     for (;;) {
         const Micros local = elapsed - cycleStart_;
         if (local < 0) return;
-        if (!innerStarted_) {
-            innerStarted_ = true;
-            inner_->startWithTarget(getTarget());
-        }
-        inner_->advance(std::min(local, d));
-        if (stopped_) return;
-        if (!inner_->isDone()) return;
-        innerStarted_ = false;
-        inner_->stop();
-        if (stopped_) return;
+        if (playCycle(*inner_, getTarget(), local, innerStarted_, stopped_) != CycleStep::Ended) return;
         if (d <= 0) {
             // Next cycle in the next frame.
             cycleStart_ = elapsed + 1;
@@ -116,12 +127,7 @@ void RepeatForever::advance(Micros elapsed) {
 }
 
 void RepeatForever::stop() {
-    if (!stopped_ && innerStarted_) {
-        stopped_ = true;
-        innerStarted_ = false;
-        inner_->stop();
-    }
-    stopped_ = true;
+    stopCycle(*inner_, innerStarted_, stopped_);
     Action::stop();
 }
 

@@ -244,10 +244,6 @@ inline void blendSamples4(std::uint32_t* d, __m128i p02, __m128i p13, const Modu
 template <bool ConstRow, Mod M, BlendMode B>
 inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
                          int from, int to) {
-    // Texel indices are row * stride + column in one multiply-add of 16-bit
-    // halves, which needs both below 32768 (and the coordinates, being
-    // inside the rectangle, are then below 2^31).
-    if (src.stride >= 32768 || src.ymax >= 32767) return from;
     // Locals, so the stores through dst cannot make the compiler reload them.
     const std::uint32_t* const texels = src.texels;
     const std::int64_t stride = src.stride, ds = sp.ds, dt = sp.dt;
@@ -258,21 +254,25 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
     const __m128i ds4 = _mm_set1_epi32(low(4 * ds));
     __m128i tv = _mm_setr_epi32(low(t), low(t + dt), low(t + 2 * dt), low(t + 3 * dt));
     const __m128i dt4 = _mm_set1_epi32(low(4 * dt));
-    const __m128i columnMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
-    const __m128i strideAndOne = _mm_set1_epi32(static_cast<int>(stride) | (1 << 16));
     const std::uint32_t fy = static_cast<std::uint32_t>((t >> 8) & 0xFF);
     const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
-    const __m128i constRow = _mm_set1_epi32(static_cast<int>(t >> 16));
+    const std::uint32_t* const row = texels + (t >> 16) * stride;
     int i = from;
     for (; i + 4 <= to; i += 4) {
-        const __m128i rows = ConstRow ? constRow : _mm_srli_epi32(tv, 16);
-        const __m128i index = _mm_madd_epi16(_mm_or_si128(rows, _mm_and_si128(sv, columnMask)), strideAndOne);
-        const std::uint64_t i01 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
-        const std::uint64_t i23 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
-        const std::uint32_t* const p0 = texels + static_cast<std::uint32_t>(i01);
-        const std::uint32_t* const p1 = texels + (i01 >> 32);
-        const std::uint32_t* const p2 = texels + static_cast<std::uint32_t>(i23);
-        const std::uint32_t* const p3 = texels + (i23 >> 32);
+        const std::uint32_t *p0, *p1, *p2, *p3;
+        if constexpr (ConstRow) {
+            p0 = row + (s >> 16);
+            p1 = row + ((s + ds) >> 16);
+            p2 = row + ((s + 2 * ds) >> 16);
+            p3 = row + ((s + 3 * ds) >> 16);
+        } else {
+            p0 = texels + (t >> 16) * stride + (s >> 16);
+            p1 = texels + ((t + dt) >> 16) * stride + ((s + ds) >> 16);
+            p2 = texels + ((t + 2 * dt) >> 16) * stride + ((s + 2 * ds) >> 16);
+            p3 = texels + ((t + 3 * dt) >> 16) * stride + ((s + 3 * ds) >> 16);
+            t += 4 * dt;
+        }
+        s += 4 * ds;
         const Weights4 wx = weights4(sv);
         sv = _mm_add_epi32(sv, ds4);
         __m128i a02, a13;

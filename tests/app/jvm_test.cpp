@@ -24,32 +24,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/UserDefault.h"
+#include "tests/support/TestJvm.h"
 
 namespace {
 
 const std::string kPackage = KITCHEN_HOST_PACKAGE;
 
-// One VM per process: the JDK cannot make a second after the first.
-JavaVM* theVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + KITCHEN_HOST_CLASSES;
-        std::string checks = "-Xcheck:jni";
-        JavaVMOption options[2];
-        options[0].optionString = classPath.data();
-        options[0].extraInfo = nullptr;
-        options[1].optionString = checks.data();
-        options[1].extraInfo = nullptr;
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* made = nullptr;
-        void* env = nullptr;
-        return JNI_CreateJavaVM(&made, &env, &args) == JNI_OK ? made : nullptr;
-    }();
-    return vm;
-}
+JavaVM* theVm() { return test::testJvm(KITCHEN_HOST_CLASSES); }
 
 class HostJvm : public ::testing::Test {
 protected:

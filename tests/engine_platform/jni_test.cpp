@@ -13,6 +13,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/HostCalls.h"
 #include "engine/platform/JniHelper.h"
+#if KITCHEN_HAVE_JVM
+#include "tests/support/TestJvm.h"
+#endif
 
 using engine::JniHelper;
 
@@ -21,27 +24,7 @@ namespace {
 constexpr const char* kProbe = "kitchen/probe/HostProbe";
 
 #if KITCHEN_HAVE_JVM
-// One VM per process: the JDK cannot make a second after the first.
-JavaVM* theVm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + KITCHEN_JNI_CLASSES;
-        std::string checks = "-Xcheck:jni";
-        JavaVMOption options[2];
-        options[0].optionString = classPath.data();
-        options[0].extraInfo = nullptr;
-        options[1].optionString = checks.data();
-        options[1].extraInfo = nullptr;
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* made = nullptr;
-        void* env = nullptr;
-        return JNI_CreateJavaVM(&made, &env, &args) == JNI_OK ? made : nullptr;
-    }();
-    return vm;
-}
+JavaVM* theVm() { return test::testJvm(KITCHEN_JNI_CLASSES); }
 #endif
 
 // What the native callbacks below delivered on the game thread.
