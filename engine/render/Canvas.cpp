@@ -41,17 +41,26 @@ void forEachSpan(const RowPoint* pts, int n, int c0Clip, int c1Clip, int r0Clip,
     }
     const int row0 = firstCentreAtOrAfter(rmin, r0Clip, r1Clip);
     const int row1 = firstCentreAtOrAfter(rmax, r0Clip, r1Clip);
+    // The edges that are not level, worked out once for all rows.
+    struct Edge {
+        double x, r, dx, dr, lo, hi;
+    };
+    Edge edges[16];
+    int edgeCount = 0;
+    for (int i = 0; i < n; ++i) {
+        const RowPoint& p = pts[i];
+        const RowPoint& q = pts[i + 1 == n ? 0 : i + 1];
+        if (p.r == q.r) continue;
+        edges[edgeCount++] = {p.x, p.r, q.x - p.x, q.r - p.r, std::min(p.r, q.r), std::max(p.r, q.r)};
+    }
     for (int row = row0; row < row1; ++row) {
         const double yc = row + 0.5;
         double xl = 0, xr = 0;
         int hits = 0;
-        for (int i = 0; i < n; ++i) {
-            const RowPoint& p = pts[i];
-            const RowPoint& q = pts[i + 1 == n ? 0 : i + 1];
-            if (p.r == q.r) continue;
-            const double lo = std::min(p.r, q.r), hi = std::max(p.r, q.r);
-            if (yc < lo || yc >= hi) continue;
-            const double x = p.x + (yc - p.r) * (q.x - p.x) / (q.r - p.r);
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.lo || yc >= e.hi) continue;
+            const double x = e.x + (yc - e.r) * e.dx / e.dr;
             if (hits == 0) {
                 xl = xr = x;
             } else {
@@ -69,8 +78,15 @@ void forEachSpan(const RowPoint* pts, int n, int c0Clip, int c1Clip, int r0Clip,
 
 constexpr bool near(float v, float target) { return v - target < 1e-4f && target - v < 1e-4f; }
 
+// Rounded half away from zero, as llround, without the library call.
 inline std::int64_t toFixed(double v) {
-    return static_cast<std::int64_t>(std::llround(std::clamp(v, -1e12, 1e12) * 65536.0));
+    const double x = std::clamp(v, -1e12, 1e12) * 65536.0;
+    if (!(x == x)) return static_cast<std::int64_t>(std::llround(x));
+    std::int64_t i = static_cast<std::int64_t>(x);  // toward zero; |x| < 2^63
+    const double rest = x - static_cast<double>(i);  // exact
+    if (rest >= 0.5) ++i;
+    if (rest <= -0.5) --i;
+    return i;
 }
 
 // Straight value of premultiplied channel c at alpha a, for every (a, c).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/PixelOps.h"
@@ -104,12 +105,37 @@ inline void blend4(std::uint32_t* d, __m128i s, const Modulation& mod) {
             _mm_storeu_si128(out, s);
             return;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) return;
+        const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
+        if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+        // A pixel of alpha 0 leaves its target alone, whatever its colour (a
+        // layer cleared to a transparent colour keeps it): as 0 it does.
+        s = _mm_andnot_si128(clear, s);
         const __m128i dv = _mm_loadu_si128(out);
         _mm_storeu_si128(out, _mm_packus_epi16(over16(widenLo(s), widenLo(dv)), over16(widenHi(s), widenHi(dv))));
     } else {
         _mm_storeu_si128(out, _mm_adds_epu8(s, _mm_loadu_si128(out)));
     }
+}
+
+// Eight premultiplied pixels onto d[0..7], as two blend4 would do them.
+template <Mod M, BlendMode B>
+inline void blend8(std::uint32_t* d, __m128i s0, __m128i s1, const Modulation& mod) {
+    if constexpr (B == BlendMode::Normal) {
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        if constexpr (M == Mod::None) {
+            const __m128i all = _mm_and_si128(_mm_and_si128(s0, s1), alphaMask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(all, alphaMask)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), s0);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), s1);
+                return;
+            }
+        }
+        // Alpha 0 stays 0 whatever the modulation, and leaves the target alone.
+        const __m128i any = _mm_and_si128(_mm_or_si128(s0, s1), alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF) return;
+    }
+    blend4<M, B>(d, s0, mod);
+    blend4<M, B>(d + 4, s1, mod);
 }
 #endif
 
@@ -200,10 +226,9 @@ inline Weights4 weights4(__m128i coords) {
 
 // Two bilinear samples p, q in 16-bit lanes, each from the texel pair at its
 // top-left tap and the pair one row below; the same sums as bilinearPixel.
-inline __m128i bilinear2(const std::uint32_t* tp, const std::uint32_t* bp, const std::uint32_t* tq,
-                         const std::uint32_t* bq, __m128i wy0, __m128i wy1, __m128i wx0, __m128i wx1) {
-    const __m128i top = _mm_unpacklo_epi32(load2(tp), load2(tq));  // p.left q.left p.right q.right
-    const __m128i bottom = _mm_unpacklo_epi32(load2(bp), load2(bq));
+// top and bottom hold p.left q.left p.right q.right of the two rows (taps2).
+inline __m128i taps2(const std::uint32_t* p, const std::uint32_t* q) { return _mm_unpacklo_epi32(load2(p), load2(q)); }
+inline __m128i bilinear2(__m128i top, __m128i bottom, __m128i wy0, __m128i wy1, __m128i wx0, __m128i wx1) {
     const __m128i left = _mm_srli_epi16(
         _mm_add_epi16(_mm_mullo_epi16(widenLo(top), wy0), _mm_mullo_epi16(widenLo(bottom), wy1)), 8);
     const __m128i right = _mm_srli_epi16(
@@ -230,10 +255,11 @@ inline void blendSamples4(std::uint32_t* d, __m128i p02, __m128i p13, const Modu
         }
         const __m128i clear = _mm_cmpeq_epi32(a, _mm_setzero_si128());
         if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+        // A sample of alpha 0 leaves its pixel alone, whatever its colour: as
+        // 0 it does (d + 0 stays d).
+        const __m128i src = _mm_andnot_si128(clear, px);
         const __m128i dv = _mm_loadu_si128(out);
-        const __m128i r = _mm_packus_epi16(over16(widenLo(px), widenLo(dv)), over16(widenHi(px), widenHi(dv)));
-        // A sample of alpha 0 leaves its pixel alone, whatever its colour.
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, r)));
+        _mm_storeu_si128(out, _mm_packus_epi16(over16(widenLo(src), widenLo(dv)), over16(widenHi(src), widenHi(dv))));
     } else {
         _mm_storeu_si128(out, _mm_adds_epu8(px, _mm_loadu_si128(out)));
     }
@@ -241,7 +267,10 @@ inline void blendSamples4(std::uint32_t* d, __m128i p02, __m128i p13, const Modu
 
 // Pixels [from, to) four at a time while every tap is inside the rectangle;
 // returns where it stopped. s and t are at pixel from.
-template <bool ConstRow, Mod M, BlendMode B>
+// Narrow (turned quads only): every texel index of the rectangle, and the
+// row stride, fit in 15 bits, so the four tap offsets of a step come out of
+// the coordinates in vector lanes.
+template <bool ConstRow, bool Narrow, Mod M, BlendMode B>
 inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
                          int from, int to) {
     // Locals, so the stores through dst cannot make the compiler reload them.
@@ -257,10 +286,24 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
     const std::uint32_t fy = static_cast<std::uint32_t>((t >> 8) & 0xFF);
     const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
     const std::uint32_t* const row = texels + (t >> 16) * stride;
+    const __m128i rowMask = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m128i rowStep = _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(stride) << 16) | 1u));
+    auto lane = [](__m128i v, auto k) {
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(v, decltype(k)::value)));
+    };
     int i = from;
     for (; i + 4 <= to; i += 4) {
         const std::uint32_t *p0, *p1, *p2, *p3;
-        if constexpr (ConstRow) {
+        if constexpr (Narrow && !ConstRow) {
+            // Column in the low word, row in the high one: one multiply-add
+            // makes row * stride + column.
+            const __m128i idx =
+                _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(sv, 16), _mm_and_si128(tv, rowMask)), rowStep);
+            p0 = texels + lane(idx, std::integral_constant<int, 0>{});
+            p1 = texels + lane(idx, std::integral_constant<int, 1>{});
+            p2 = texels + lane(idx, std::integral_constant<int, 2>{});
+            p3 = texels + lane(idx, std::integral_constant<int, 3>{});
+        } else if constexpr (ConstRow) {
             p0 = row + (s >> 16);
             p1 = row + ((s + ds) >> 16);
             p2 = row + ((s + 2 * ds) >> 16);
@@ -273,19 +316,29 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
             t += 4 * dt;
         }
         s += 4 * ds;
-        const Weights4 wx = weights4(sv);
+        const __m128i sNow = sv;
         sv = _mm_add_epi32(sv, ds4);
-        __m128i a02, a13;
-        if constexpr (ConstRow) {
-            a02 = bilinear2(p0, p0 + stride, p2, p2 + stride, wy0, wy1, wx.g02, wx.f02);
-            a13 = bilinear2(p1, p1 + stride, p3, p3 + stride, wy0, wy1, wx.g13, wx.f13);
-        } else {
+        __m128i tNow = tv;
+        if constexpr (!ConstRow) {
             // Addresses outside the texture are harmless to a prefetch.
             if (ahead != 0) __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p0) + ahead));
-            const Weights4 wy = weights4(tv);
             tv = _mm_add_epi32(tv, dt4);
-            a02 = bilinear2(p0, p0 + stride, p2, p2 + stride, wy.g02, wy.f02, wx.g02, wx.f02);
-            a13 = bilinear2(p1, p1 + stride, p3, p3 + stride, wy.g13, wy.f13, wx.g13, wx.f13);
+        }
+        const __m128i top02 = taps2(p0, p2), bottom02 = taps2(p0 + stride, p2 + stride);
+        const __m128i top13 = taps2(p1, p3), bottom13 = taps2(p1 + stride, p3 + stride);
+        // Sixteen zero taps make four zero samples, which change nothing
+        // (a sprite's clear corners).
+        const __m128i any = _mm_or_si128(_mm_or_si128(top02, bottom02), _mm_or_si128(top13, bottom13));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+        const Weights4 wx = weights4(sNow);
+        __m128i a02, a13;
+        if constexpr (ConstRow) {
+            a02 = bilinear2(top02, bottom02, wy0, wy1, wx.g02, wx.f02);
+            a13 = bilinear2(top13, bottom13, wy0, wy1, wx.g13, wx.f13);
+        } else {
+            const Weights4 wy = weights4(tNow);
+            a02 = bilinear2(top02, bottom02, wy.g02, wy.f02, wx.g02, wx.f02);
+            a13 = bilinear2(top13, bottom13, wy.g13, wy.f13, wx.g13, wx.f13);
         }
         blendSamples4<M, B>(dst + i, a02, a13, mod);
     }
@@ -300,7 +353,11 @@ inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp
     t += from * sp.dt;
 #if KITCHEN_RASTER_SSE2
     if constexpr (!Clamp) {
-        const int done = bilinearQuads<ConstRow, M, B>(src, mod, sp, s, t, from, to);
+        int done;
+        if (!ConstRow && src.stride < 0x8000 && src.ymax < 0x8000)
+            done = bilinearQuads<ConstRow, !ConstRow, M, B>(src, mod, sp, s, t, from, to);
+        else
+            done = bilinearQuads<ConstRow, false, M, B>(src, mod, sp, s, t, from, to);
         s += (done - from) * sp.ds;
         if constexpr (!ConstRow) t += (done - from) * sp.dt;
         from = done;
@@ -365,10 +422,15 @@ template <Mod M, BlendMode B>
 void blitKernel(const std::uint32_t* srcRow, int step, std::uint32_t* d, int n, const Modulation& mod) {
     int i = 0;
 #if KITCHEN_RASTER_SSE2
+    auto load = [](const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
     if (step == 1) {
+        for (; i + 8 <= n; i += 8) blend8<M, B>(d + i, load(srcRow + i), load(srcRow + i + 4), mod);
         for (; i + 4 <= n; i += 4)
             blend4<M, B>(d + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(srcRow + i)), mod);
     } else {
+        for (; i + 8 <= n; i += 8)
+            blend8<M, B>(d + i, _mm_shuffle_epi32(load(srcRow - i - 3), 0x1B), _mm_shuffle_epi32(load(srcRow - i - 7), 0x1B),
+                         mod);
         for (; i + 4 <= n; i += 4)
             blend4<M, B>(d + i,
                          _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(srcRow - i - 3)), 0x1B), mod);

@@ -1,8 +1,10 @@
-// The four-pixel bilinear path against the one-pixel path it must match bit
-// for bit, on random spans that start, stay or end near the texture's edges.
+// The four-pixel bilinear path and the eight-pixel blit against the
+// one-pixel paths they must match bit for bit, on random spans that start,
+// stay or end near the texture's edges.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -27,14 +29,36 @@ std::vector<std::uint32_t> randomTexels(std::mt19937& rng, int n) {
     return px;
 }
 
+// The same, in runs of one kind, so that whole groups of pixels are opaque
+// or clear as in real art.
+std::vector<std::uint32_t> texelRuns(std::mt19937& rng, int n) {
+    std::vector<std::uint32_t> px = randomTexels(rng, n);
+    for (int i = 0; i < n;) {
+        const int run = 1 + static_cast<int>(rng() % 20);
+        const std::uint32_t kind = rng() % 3;
+        for (int k = i; k < std::min(n, i + run); ++k) {
+            if (kind == 0) px[static_cast<std::size_t>(k)] |= 0xFF000000u;
+            if (kind == 1) px[static_cast<std::size_t>(k)] = 0;
+        }
+        i += run;
+    }
+    return px;
+}
+
+// wide: rows far apart in memory (a very wide texture), which takes the
+// path that works the tap offsets out in 64 bits.
 template <bool ConstRow, Mod M, BlendMode B>
-void compareOnRandomSpans(std::uint32_t seed) {
+void compareOnRandomSpans(std::uint32_t seed, bool wide = false) {
     std::mt19937 rng(seed);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < (wide ? 40 : 300); ++round) {
         const int w = 2 + static_cast<int>(rng() % 40), h = 2 + static_cast<int>(rng() % 40);
-        const std::vector<std::uint32_t> texels = randomTexels(rng, w * h);
-        Source src{texels.data(), w, 0, w - 1, 0, h - 1};
-        if (rng() % 3 == 0) src = Source{texels.data(), w, 1, w - 2, 1, h - 2};  // a sub-rectangle
+        const int stride = wide ? 0x8000 + w : w;
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(stride) * h);
+        const std::vector<std::uint32_t> used = round % 2 ? texelRuns(rng, w * h) : randomTexels(rng, w * h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(used.begin() + y * w, w, texels.begin() + static_cast<std::ptrdiff_t>(y) * stride);
+        Source src{texels.data(), stride, 0, w - 1, 0, h - 1};
+        if (rng() % 3 == 0) src = Source{texels.data(), stride, 1, w - 2, 1, h - 2};  // a sub-rectangle
         Modulation mod;
         mod.r = rng() % 256;
         mod.g = rng() % 256;
@@ -58,6 +82,30 @@ void compareOnRandomSpans(std::uint32_t seed) {
 }
 
 template <Mod M, BlendMode B>
+void compareBlitOnRandomSpans(std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + static_cast<int>(rng() % 70);
+        const std::vector<std::uint32_t> texels = round % 2 ? texelRuns(rng, n) : randomTexels(rng, n);
+        const int step = rng() % 2 ? 1 : -1;
+        const std::uint32_t* first = step == 1 ? texels.data() : texels.data() + n - 1;
+        // A tint never scales colour above alpha, as the canvas builds it.
+        Modulation mod;
+        mod.a = rng() % 256;
+        auto tint = [&] { return M == Mod::Tint ? engine::pixel::div255((rng() % 256) * mod.a) : mod.a; };
+        mod.r = tint();
+        mod.g = tint();
+        mod.b = tint();
+        mod.update();
+        const std::vector<std::uint32_t> before = round % 3 ? texelRuns(rng, n) : randomTexels(rng, n);
+        std::vector<std::uint32_t> fast = before, reference = before;
+        blitKernel<M, B>(first, step, fast.data(), n, mod);
+        for (int i = 0; i < n; ++i) blendInto<B>(reference[static_cast<std::size_t>(i)], modulate<M>(first[i * step], mod));
+        ASSERT_EQ(fast, reference) << "round " << round << " n " << n << " step " << step;
+    }
+}
+
+template <Mod M, BlendMode B>
 void compareBoth(std::uint32_t seed) {
     {
         SCOPED_TRACE("straight rows");
@@ -66,6 +114,14 @@ void compareBoth(std::uint32_t seed) {
     {
         SCOPED_TRACE("turned");
         compareOnRandomSpans<false, M, B>(seed + 1);
+    }
+    {
+        SCOPED_TRACE("straight rows, wide texture");
+        compareOnRandomSpans<true, M, B>(seed + 2, true);
+    }
+    {
+        SCOPED_TRACE("turned, wide texture");
+        compareOnRandomSpans<false, M, B>(seed + 3, true);
     }
 }
 
@@ -89,6 +145,29 @@ TEST(SpanKernelsTest, FourPixelBilinearMatchesOnePixelPath) {
     {
         SCOPED_TRACE("tint, additive");
         compareBoth<Mod::Tint, BlendMode::Additive>(9);
+    }
+}
+
+TEST(SpanKernelsTest, EightPixelBlitMatchesOnePixelPath) {
+    {
+        SCOPED_TRACE("plain, over");
+        compareBlitOnRandomSpans<Mod::None, BlendMode::Normal>(11);
+    }
+    {
+        SCOPED_TRACE("opacity, over");
+        compareBlitOnRandomSpans<Mod::Alpha, BlendMode::Normal>(13);
+    }
+    {
+        SCOPED_TRACE("tint, over");
+        compareBlitOnRandomSpans<Mod::Tint, BlendMode::Normal>(15);
+    }
+    {
+        SCOPED_TRACE("plain, additive");
+        compareBlitOnRandomSpans<Mod::None, BlendMode::Additive>(17);
+    }
+    {
+        SCOPED_TRACE("opacity, additive");
+        compareBlitOnRandomSpans<Mod::Alpha, BlendMode::Additive>(19);
     }
 }
 
