@@ -4,19 +4,14 @@
 
 ZelButtonImage* ZelButtonImage::make(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback callback) {
-    auto* item = new (std::nothrow) ZelButtonImage();
-    if (item == nullptr) return nullptr;
-    engine::MenuItem::Callback forward;
-    if (callback) {
-        // The sender is always this item, so the narrowing cast is safe.
-        forward = [item, cb = std::move(callback)](engine::Ref*) { cb(item); };
-    }
-    if (!item->initWithNormalImage(normal, selected, disabled, std::move(forward))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return engine::createInitialised<ZelButtonImage>([&](ZelButtonImage& item) {
+        engine::MenuItem::Callback forward;
+        if (callback) {
+            // The sender is always this item, so the narrowing cast is safe.
+            forward = [self = &item, cb = std::move(callback)](engine::Ref*) { cb(self); };
+        }
+        return item.initWithNormalImage(normal, selected, disabled, std::move(forward));
+    });
 }
 
 ZelButtonImage* ZelButtonImage::imageAdd(const std::string& normal, const std::string& selected, Callback callback) {

@@ -8,14 +8,7 @@
 namespace {
 
 ZelImage* makeFromFile(const std::string& path) {
-    auto* s = new (std::nothrow) ZelImage();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithFile(path)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return engine::createInitialised<ZelImage>([&](ZelImage& s) { return s.initWithFile(path); });
 }
 
 }  // namespace
@@ -38,14 +31,7 @@ ZelImage* ZelImage::imageAdd(const std::string& path) { return makeFromFile(path
 
 ZelImage* ZelImage::imageAddWithSpriteFrame(engine::SpriteFrame* frame) {
     if (frame == nullptr) return nullptr;
-    auto* s = new (std::nothrow) ZelImage();
-    if (s == nullptr) return nullptr;
-    if (!s->initWithSpriteFrame(frame)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return engine::createInitialised<ZelImage>([&](ZelImage& s) { return s.initWithSpriteFrame(frame); });
 }
 
 ZelImage* ZelImage::imageAddWithSpriteFrameName(const std::string& name) {

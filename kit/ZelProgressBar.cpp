@@ -40,10 +40,9 @@ void ZelProgressTimerMulti::setPercentage(float p) {
 engine::RefPtr<ZelProgressTimerMulti> ZelProgressBar::addProgressBar(const std::string& imageFile, float minimum,
                                                                      float maximum, float percent,
                                                                      const engine::Vec2& position) {
-    auto* bar = new (std::nothrow) ZelProgressTimerMulti();
-    if (bar == nullptr) return nullptr;
-    engine::RefPtr<ZelProgressTimerMulti> owned(bar);
-    bar->release();  // the RefPtr now holds the only reference
+    engine::RefPtr<ZelProgressTimerMulti> owned = engine::makeOwned<ZelProgressTimerMulti>();
+    if (!owned) return nullptr;
+    ZelProgressTimerMulti* bar = owned.get();
     bar->setPosition(position);
     bar->addState(minimum, maximum, imageFile, 255);
     bar->setType(engine::ProgressTimer::Type::Bar);

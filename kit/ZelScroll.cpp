@@ -28,14 +28,7 @@ engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 
 ZelScroll* ZelScroll::create(const std::vector<engine::MenuItem*>& items, int spacing, engine::Vec2 origin,
                              SlideDirection1 direction) {
-    auto* list = new (std::nothrow) ZelScroll();
-    if (list == nullptr) return nullptr;
-    if (!list->init(items, spacing, origin, direction)) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::createAutoreleased<ZelScroll>(items, spacing, origin, direction);
 }
 
 bool ZelScroll::init(const std::vector<engine::MenuItem*>& given, int spacing, engine::Vec2 origin,

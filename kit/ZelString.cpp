@@ -3,10 +3,7 @@
 #include <new>
 
 engine::RefPtr<ZelString> ZelString::string(const std::string& text) {
-    auto* s = new (std::nothrow) ZelString();
-    if (s == nullptr) return nullptr;
-    engine::RefPtr<ZelString> owned(s);
-    s->release();  // the RefPtr holds the only reference
-    s->init(text);
+    engine::RefPtr<ZelString> owned = engine::makeOwned<ZelString>();
+    if (owned) owned->init(text);
     return owned;
 }

@@ -101,4 +101,17 @@ private:
     T* p_ = nullptr;
 };
 
+// A new object, not autoreleased: the returned pointer holds its only
+// reference (for factories that hand the caller one reference). Null when
+// allocation fails.
+template <class T>
+RefPtr<T> makeOwned() {
+    RefPtr<T> owned;
+    if (T* obj = new (std::nothrow) T()) {
+        owned = obj;
+        obj->release();  // the creator's reference; the pointer keeps its own
+    }
+    return owned;
+}
+
 }  // namespace engine

@@ -37,14 +37,7 @@ public:
     // The same for a subclass M (which may override initWithArray).
     template <class M>
     static M* createWithArrayOf(const std::vector<MenuItem*>& items) {
-        M* menu = new (std::nothrow) M();
-        if (menu == nullptr) return nullptr;
-        if (!menu->initWithArray(items)) {
-            menu->release();
-            return nullptr;
-        }
-        menu->autorelease();
-        return menu;
+        return createInitialised<M>([&](M& menu) { return menu.initWithArray(items); });
     }
 
     bool init() override { return initWithArray({}); }

@@ -7,14 +7,7 @@ MenuItem::MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 MenuItem* MenuItem::create() { return createAutoreleased<MenuItem>(); }
 
 MenuItem* MenuItem::create(Callback callback) {
-    auto* item = new (std::nothrow) MenuItem();
-    if (item == nullptr) return nullptr;
-    if (!item->initWithCallback(std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createInitialised<MenuItem>([&](MenuItem& item) { return item.initWithCallback(std::move(callback)); });
 }
 
 bool MenuItem::initWithCallback(Callback callback) {

@@ -11,14 +11,9 @@ Node* spriteFor(const std::string& filename) {
 }  // namespace
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
-    auto* item = new (std::nothrow) MenuItemSprite();
-    if (item == nullptr) return nullptr;
-    if (!item->initWithNormalSprite(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createInitialised<MenuItemSprite>([&](MenuItemSprite& item) {
+        return item.initWithNormalSprite(normal, selected, disabled, std::move(callback));
+    });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback) {
@@ -89,14 +84,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback callback) {
-    auto* item = new (std::nothrow) MenuItemImage();
-    if (item == nullptr) return nullptr;
-    if (!item->initWithNormalImage(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createInitialised<MenuItemImage>([&](MenuItemImage& item) {
+        return item.initWithNormalImage(normal, selected, disabled, std::move(callback));
+    });
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::string& selected,

@@ -27,19 +27,18 @@ std::uint8_t scaleByte(std::uint8_t b, float f) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    auto* ps = new (std::nothrow) ParticleSystem();
-    if (ps == nullptr) return nullptr;
-    ps->initWithFile(plistFile);
-    ps->autorelease();
-    return ps;
+    // A file that cannot be read still gives an (empty, stopped) system.
+    return createInitialised<ParticleSystem>([&](ParticleSystem& ps) {
+        ps.initWithFile(plistFile);
+        return true;
+    });
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
-    auto* ps = new (std::nothrow) ParticleSystem();
-    if (ps == nullptr) return nullptr;
-    ps->initWithConfig(config);
-    ps->autorelease();
-    return ps;
+    return createInitialised<ParticleSystem>([&](ParticleSystem& ps) {
+        ps.initWithConfig(config);
+        return true;
+    });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

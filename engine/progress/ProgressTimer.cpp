@@ -10,14 +10,7 @@ namespace engine {
 ProgressTimer::ProgressTimer() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* p = new (std::nothrow) ProgressTimer();
-    if (p == nullptr) return nullptr;
-    if (!p->initWithSprite(sprite)) {
-        p->release();
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return createInitialised<ProgressTimer>([&](ProgressTimer& p) { return p.initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

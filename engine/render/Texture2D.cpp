@@ -5,28 +5,14 @@
 
 namespace engine {
 
-namespace {
-
-// A fresh texture whose only reference is the returned pointer's.
-RefPtr<Texture2D> fresh() {
-    RefPtr<Texture2D> owned;
-    if (auto* tex = new (std::nothrow) Texture2D()) {
-        owned = tex;     // the pointer's reference
-        tex->release();  // drops the creator's
-    }
-    return owned;
-}
-
-}  // namespace
-
 RefPtr<Texture2D> Texture2D::make(const Image& image) {
-    RefPtr<Texture2D> t = fresh();
+    RefPtr<Texture2D> t = makeOwned<Texture2D>();
     if (t && !t->initWithImage(image)) t.reset();
     return t;
 }
 
 RefPtr<Texture2D> Texture2D::make(int width, int height, std::vector<std::uint32_t> premultiplied) {
-    RefPtr<Texture2D> t = fresh();
+    RefPtr<Texture2D> t = makeOwned<Texture2D>();
     if (t && !t->initWithPixels(width, height, std::move(premultiplied))) t.reset();
     return t;
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "tests/support/ScratchDir.h"
 
 using engine::AudioEngine;
 using engine::RecordingAudioBackend;
@@ -23,14 +24,11 @@ namespace {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kitchen-audio-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
         for (const char* name : {"cloth rub.mp3", "Level Changing.mp3", "other button.mp3", "gas.mp3", "theme.mp3"})
             std::ofstream(dir_ + "/" + name) << "";
         engine::Engine::current().service<engine::LogSink>().setEcho(false);
         engine::FileUtils::configure({{dir_}, dir_ + "/writable"});
     }
-    ~AudioTest() override { std::filesystem::remove_all(dir_); }
 
     AudioEngine& audio() { return *AudioEngine::getInstance(); }
     RecordingAudioBackend& rec() { return *audio().recorder(); }
@@ -38,7 +36,8 @@ protected:
     engine::LogSink& log() { return engine::Engine::current().service<engine::LogSink>(); }
 
     engine::Engine engine_;
-    std::string dir_;
+    test::ScratchDir scratch_{"kitchen-audio"};
+    const std::string dir_ = scratch_.path();
 };
 
 using Row = std::tuple<double, std::string, std::string, bool, unsigned, std::string, float>;

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "tests/support/ScratchDir.h"
 
 using engine::UrlOpener;
 
@@ -16,11 +17,8 @@ namespace {
 class UrlOpenerTest : public ::testing::Test {
 protected:
     UrlOpenerTest() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "kitchen-url-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
         engine::Engine::current().service<engine::LogSink>().setEcho(false);
     }
-    ~UrlOpenerTest() override { std::filesystem::remove_all(dir_); }
 
     // A stand-in opener that writes its arguments, one per line, to a file.
     std::string fakeOpener() {
@@ -36,7 +34,8 @@ protected:
     }
 
     engine::Engine engine_;
-    std::string dir_;
+    test::ScratchDir scratch_{"kitchen-url"};
+    const std::string dir_ = scratch_.path();
 };
 
 TEST_F(UrlOpenerTest, OnlyWebAddressesAreAccepted) {
