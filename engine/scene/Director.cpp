@@ -14,12 +14,7 @@ Director::Director() = default;
 Director::~Director() { shutdown(); }
 
 void Director::shutdown() {
-    pending_ = Pending{};
-    while (!stack_.empty()) {
-        RefPtr<Scene> s = stack_.back();
-        stack_.pop_back();
-        releaseScene(s.get());
-    }
+    end();
     actionManager_.clear();
     dispatcher_.removeAllEventListeners();
     view_.reset();
@@ -85,15 +80,6 @@ void Director::notify(Scene* from, Scene* to) {
     if (observer_) observer_(from, to);
 }
 
-void Director::enterScene(Scene* scene) {
-    if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
-        // The scene being left, if any, is handed to the transition.
-        t->onEnter();
-        return;
-    }
-    scene->onEnter();
-}
-
 void Director::releaseScene(Scene* scene) {
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
@@ -137,26 +123,21 @@ void Director::applyPendingChange() {
                 transition->onEnter();
             } else {
                 if (from != nullptr) from->onExit();
-                enterScene(p.scene.get());
+                p.scene->onEnter();
             }
             break;
-        case Pending::Pop: {
+        case Pending::Pop:
+        case Pending::PopToRoot: {
             if (stack_.size() <= 1) return;
-            RefPtr<Scene> top = stack_.back();
-            stack_.pop_back();
-            releaseScene(top.get());
-            if (!stack_.back()->isRunning()) stack_.back()->onEnter();
-            break;
-        }
-        case Pending::PopToRoot:
-            if (stack_.size() <= 1) return;
-            while (stack_.size() > 1) {
+            const std::size_t keep = p.kind == Pending::Pop ? stack_.size() - 1 : 1;
+            while (stack_.size() > keep) {
                 RefPtr<Scene> top = stack_.back();
                 stack_.pop_back();
                 releaseScene(top.get());
             }
             if (!stack_.back()->isRunning()) stack_.back()->onEnter();
             break;
+        }
         case Pending::None:
             break;
     }

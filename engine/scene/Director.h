@@ -100,7 +100,6 @@ private:
         RefPtr<Scene> scene;
     };
     void applyPendingChange();
-    void enterScene(Scene* scene);
     void releaseScene(Scene* scene);
     void notify(Scene* from, Scene* to);
 
