@@ -101,13 +101,30 @@ SceneSkeleton::SceneSkeleton(SkeletonTable table) : table_(std::move(table)) {}
 
 bool SceneSkeleton::init() {
     if (!engine::Layer::init()) return false;
-    demoClass::ZelPromotion_HideMoreButton();
-    demoClass::ZelPromotion_ShowHomeScreenPopup(false);
-    if (table_.stopsEffectsOnBuild) ZelSound::stopAllEffects();
+    makeStartCalls();
     if (!buildScene()) return false;
     addMenuButton();
     registerListeners();
     return true;
+}
+
+void SceneSkeleton::makeStartCalls() {
+    for (StartCall call : table_.startCalls) {
+        switch (call) {
+            case StartCall::HideMoreButton:
+                demoClass::ZelPromotion_HideMoreButton();
+                break;
+            case StartCall::ForbidPopup:
+                demoClass::ZelPromotion_ShowHomeScreenPopup(false);
+                break;
+            case StartCall::StopEffects:
+                ZelSound::stopAllEffects();
+                break;
+            case StartCall::HideBanner:
+                demoClass::Hide_Banner();
+                break;
+        }
+    }
 }
 
 void SceneSkeleton::addMenuButton() {
@@ -207,19 +224,14 @@ void SceneSkeleton::EnabledSetting() {
     for (ZelButton* menu : settingMenus_) menu->setEnabled(true);
 }
 
-void SceneSkeleton::enabledSettingTimer(float) { EnabledSetting(); }
-void SceneSkeleton::goHomeTimer(float) { GoHome(); }
-void SceneSkeleton::goLevelTimer(float) { GoLevel(); }
-void SceneSkeleton::actionNextTimer(float) { ActionNextButton(); }
-
 void SceneSkeleton::slideColumn() {
     const float x = columnX();
     const std::vector<ZelButton*> menus = slidingMenus();
     if (settingsOpen_ == 1) {
         if (table_.guardsSettings) {
             DisabledSetting();
-            unschedule(&SceneSkeleton::enabledSettingTimer);
-            scheduleOnce(&SceneSkeleton::enabledSettingTimer, 0.5f);
+            unschedule(&SceneSkeleton::EnabledSetting);
+            scheduleOnce(&SceneSkeleton::EnabledSetting, 0.5f);
         }
         ZelSound::playEffect(table_.settingSound);
         for (ZelButton* menu : menus) {
@@ -234,8 +246,8 @@ void SceneSkeleton::slideColumn() {
         for (ZelButton* menu : menus) menu->setPosition(x, table_.column.y);
         if (table_.guardsSettings) {
             DisabledSetting();
-            unschedule(&SceneSkeleton::enabledSettingTimer);
-            scheduleOnce(&SceneSkeleton::enabledSettingTimer, 0.5f);
+            unschedule(&SceneSkeleton::EnabledSetting);
+            scheduleOnce(&SceneSkeleton::EnabledSetting, 0.5f);
         }
         for (std::size_t k = 0; k < menus.size() && k < table_.openY.size(); ++k) {
             menus[k]->stopAllActions();
@@ -260,45 +272,56 @@ void SceneSkeleton::setSoundSwitch(ZelButtonImage* item) {
     }
 }
 
+void SceneSkeleton::leaveBy(const SettingsExit& exit, void (SceneSkeleton::*target)()) {
+    ZelSound::playEffect(exit.sound);
+    if (exit.delay <= 0) {
+        (this->*target)();
+        return;
+    }
+    // Through the member pointer, so the scene's own override runs.
+    scheduleOnce(target, exit.delay);
+    if (table_.guardsSettings) setTouchEnabled(false);
+    DisabledSetting();
+}
+
 void SceneSkeleton::ClickSettingButton(ZelButtonImage* sender) {
     if (sender == nullptr) return;
     const int tag = sender->getTag();
-    auto leaveLater = [this](void (SceneSkeleton::*timer)(float)) {
-        ZelSound::playEffect("selection .mp3");
-        scheduleOnce(timer, 0.5f);
-        if (table_.guardsSettings) setTouchEnabled(false);
-        DisabledSetting();
-    };
     if (tag == kSettingTag) {
         slideColumn();
     } else if (tag == homeTag()) {
-        leaveLater(&SceneSkeleton::goHomeTimer);
+        leaveBy(table_.homeExit, &SceneSkeleton::GoHome);
     } else if (tag == nextTag()) {
         if (table_.nextHidden) return;
-        leaveLater(&SceneSkeleton::actionNextTimer);
+        leaveBy(table_.nextExit, &SceneSkeleton::ActionNextButton);
     } else if (tag == soundTag()) {
         setSoundSwitch(sender);
     } else if (tag == menuTag()) {
-        leaveLater(&SceneSkeleton::goLevelTimer);
+        leaveBy(table_.menuExit, &SceneSkeleton::GoLevel);
     }
 }
 
-void SceneSkeleton::ButtonAnimation() {
-    ZelSound::playEffect(table_.animationSound);
+void SceneSkeleton::ButtonAnimation() { animateSettingsColumn(); }
+
+void SceneSkeleton::animateSettingsColumn() {
     const std::vector<ZelButton*> menus = slidingMenus();
     if (settingsOpen_ != 0) {
+        ZelSound::playEffect(table_.animationShakeSound);
         for (ZelButton* menu : menus) {
             menu->stopAllActions();
             ZelActionEffects::ZelEntryAction(menu, 0.5, Shake);
         }
         return;
     }
-    const float x = columnX();
-    for (ZelButton* menu : menus) menu->setPosition(x, table_.animationFromY);
+    ZelSound::playEffect(table_.animationOpenSound);
+    const float inset = static_cast<float>(I5_Height);
+    const float fromX = table_.animationFromX.value_or(table_.column.x) - inset;
+    const float toX = table_.animationToX.value_or(table_.column.x) - inset;
+    for (ZelButton* menu : menus) menu->setPosition(fromX, table_.animationFromY);
     for (std::size_t k = 0; k < menus.size() && k < table_.animationOpenY.size(); ++k) {
         menus[k]->stopAllActions();
         menus[k]->runAction(
-            engine::EaseBackInOut::create(engine::MoveTo::create(0.5, {x, table_.animationOpenY[k]})));
+            engine::EaseBackInOut::create(engine::MoveTo::create(0.5, {toX, table_.animationOpenY[k]})));
     }
     settingsOpen_ = 1;
 }
@@ -306,6 +329,7 @@ void SceneSkeleton::ButtonAnimation() {
 // --- Leaving ---------------------------------------------------------------------------
 
 void SceneSkeleton::leaveForSelection() {
+    beforeFullScreenAd();
     demoClass::ShowFullScreenAd();
     director()->replaceScene(engine::TransitionFade::create(0.1f, LevelSelectionView::scene()));
 }

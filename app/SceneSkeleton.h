@@ -38,6 +38,7 @@
 //       return t;
 //   }();
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,24 @@ enum class SettingsVariant {
     Repair,   // Setting 1000, Home 1001, Next 1002, Sound 1003, Menu 1004
 };
 
+// The host calls and the effects stop that a scene's build makes before
+// its own set-up, in the scene's own order.
+enum class StartCall {
+    HideMoreButton,  // demoClass::ZelPromotion_HideMoreButton()
+    ForbidPopup,     // demoClass::ZelPromotion_ShowHomeScreenPopup(false)
+    StopEffects,     // ZelSound::stopAllEffects()
+    HideBanner,      // demoClass::Hide_Banner()
+};
+
+// What a leaving settings item (Home, Next, Menu) does before its target
+// operation (GoHome, ActionNextButton, GoLevel) runs.
+struct SettingsExit {
+    std::string sound = "selection .mp3";
+    // Seconds until the target runs, as a one-shot on the scene. 0: the
+    // target runs at once, and the touch switch and the group stay as they are.
+    float delay = 0.5f;
+};
+
 // The numbers and choices in which the scene classes differ.
 struct SkeletonTable {
     SettingsVariant variant = SettingsVariant::Cooking;
@@ -124,8 +143,11 @@ struct SkeletonTable {
     // The visible menu button's menu.
     engine::Vec2 menuButton{70, 650};
 
-    // Build step 3: stop all sound effects.
-    bool stopsEffectsOnBuild = true;
+    // Build steps 2 and 3, in this order; a call left out is not made.
+    std::vector<StartCall> startCalls{StartCall::HideMoreButton, StartCall::ForbidPopup, StartCall::StopEffects};
+    SettingsExit homeExit;
+    SettingsExit nextExit;
+    SettingsExit menuExit;
     // The Setting slide disables the group for 0.5 s, and Home, Next and
     // Menu switch the touch switch off. (Leaving items disable the group
     // either way.)
@@ -137,9 +159,14 @@ struct SkeletonTable {
     // Repair hub: the Next item is invisible, does nothing and stays out of the slide.
     bool nextHidden = false;
 
-    // ButtonAnimation's common form: sound, then the other menus are put at
-    // (X - I5_Height, animationFromY) and open to animationOpenY.
-    std::string animationSound = "setting button.mp3";
+    // ButtonAnimation's common form: with the column closed, the open sound,
+    // then the other menus are put at (fromX - I5_Height, animationFromY) and
+    // open to (toX - I5_Height, animationOpenY); with it open, the shake
+    // sound and a shake. fromX and toX are the column's X unless set.
+    std::string animationOpenSound = "setting button.mp3";
+    std::string animationShakeSound = "setting button.mp3";
+    std::optional<float> animationFromX;
+    std::optional<float> animationToX;
     float animationFromY = 560;
     std::vector<float> animationOpenY{465, 375, 285};
 
@@ -170,11 +197,13 @@ public:
     void Create_SettingButton();
     // Closed flag, Setting menu at its column point.
     void EnabledSettingButton();
-    // Selector of every settings item, by tag.
-    void ClickSettingButton(ZelButtonImage* sender);
+    // Selector of every settings item, by tag: the Setting slide, the Sound
+    // switch, and the leaving items by the table's exits.
+    virtual void ClickSettingButton(ZelButtonImage* sender);
     void DisabledSetting();
     void EnabledSetting();
-    // Task-finished signal: the common form. Scenes with their own replace it.
+    // Task-finished signal: animateSettingsColumn(). Scenes with a body of
+    // their own override it (and may call animateSettingsColumn()).
     virtual void ButtonAnimation();
 
     // The menu button: one advertisement request and a 0.1 s fade through
@@ -216,6 +245,13 @@ protected:
     // EnabledSettingButton() where its nodes need them. False fails the build.
     virtual bool buildScene() = 0;
 
+    // ButtonAnimation's common form: sound, then the closed column opens or
+    // the open one shakes (see SkeletonTable).
+    void animateSettingsColumn();
+    // Called by method_one and GoLevel just before the full-screen
+    // advertisement is asked for.
+    virtual void beforeFullScreenAd() {}
+
     // Settings items by meaning (null where the variant has none).
     ZelButtonImage* settingItem(int index) const;
     int homeTag() const { return 1001; }
@@ -229,16 +265,12 @@ protected:
     int settingsOpen_ = 0;
 
 private:
+    void makeStartCalls();
     void addMenuButton();
     void leaveForSelection();
     void slideColumn();
     void setSoundSwitch(ZelButtonImage* item);
-
-    // Scheduled forms of the operations above.
-    void enabledSettingTimer(float);
-    void goHomeTimer(float);
-    void goLevelTimer(float);
-    void actionNextTimer(float);
+    void leaveBy(const SettingsExit& exit, void (SceneSkeleton::*target)());
 
     SkeletonTable table_;
     // Children of the layer, kept alive by the tree.

@@ -37,6 +37,9 @@ public:
     virtual void resumeEffect(unsigned id) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void setEffectVolume(unsigned id, float volume) = 0;
+    // Told after the game stopped every effect (each stopped one was also
+    // stopped by id), even when none was playing.
+    virtual void allEffectsStopped() {}
     // True once a played effect has ended by itself (never for a loop).
     virtual bool isEffectDone(unsigned id) = 0;
     // fullPath is empty when no such file was found.

@@ -121,6 +121,7 @@ void AudioEngine::stopAllEffects() {
     std::map<unsigned, Effect> all;
     all.swap(effects_);
     for (const auto& entry : all) backend_->stopEffect(entry.first);
+    backend_->allEffectsStopped();
 }
 
 bool AudioEngine::isEffectActive(unsigned id) { return live(id) != nullptr; }

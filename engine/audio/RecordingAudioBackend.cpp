@@ -50,7 +50,12 @@ void RecordingAudioBackend::resumeTrack(Track& t) const {
 }
 
 void RecordingAudioBackend::record(const char* call, const Track& t, unsigned id) {
-    records_.push_back(AudioRecord{now(), call, t.file, t.found, t.loop, id, t.state, t.volume});
+    push(AudioRecord{now(), call, t.file, t.found, t.loop, id, t.state, t.volume});
+}
+
+void RecordingAudioBackend::push(AudioRecord r) {
+    records_.push_back(std::move(r));
+    if (observer_) observer_();
 }
 
 RecordingAudioBackend::Track* RecordingAudioBackend::effect(unsigned id) {
@@ -100,6 +105,10 @@ void RecordingAudioBackend::setEffectVolume(unsigned id, float volume) {
         t->volume = volume;
         record("setEffectVolume", *t, id);
     }
+}
+
+void RecordingAudioBackend::allEffectsStopped() {
+    push(AudioRecord{now(), "stopAllEffects", "", true, false, 0, SoundState::Stopped, 0});
 }
 
 bool RecordingAudioBackend::isEffectDone(unsigned id) {

@@ -8,6 +8,7 @@
 // default duration (1 s; 0 or less: until stopped). Missing files sound too,
 // so that tests need no sound assets.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     // Log of calls, oldest first.
     const std::vector<AudioRecord>& records() const { return records_; }
     void clearRecords() { records_.clear(); }
+    // Called after every record (the driver keeps its log in order).
+    void setObserver(std::function<void()> fn) { observer_ = std::move(fn); }
     // Names of the files played so far, in order (one per playEffect).
     std::vector<std::string> playedFiles() const;
 
@@ -60,6 +63,8 @@ public:
     void resumeEffect(unsigned id) override;
     void stopEffect(unsigned id) override;
     void setEffectVolume(unsigned id, float volume) override;
+    // Recorded as "stopAllEffects" (no file, id 0).
+    void allEffectsStopped() override;
     bool isEffectDone(unsigned id) override;
     void preloadEffect(const std::string& file, const std::string& fullPath) override;
     void unloadEffect(const std::string& file, const std::string& fullPath) override;
@@ -88,9 +93,11 @@ private:
     void resumeTrack(Track& t) const;
     Micros durationOf(const std::string& file) const;
     void record(const char* call, const Track& t, unsigned id);
+    void push(AudioRecord r);
     Track* effect(unsigned id);
 
     std::vector<AudioRecord> records_;
+    std::function<void()> observer_;
     std::map<unsigned, Track> effects_;
     Track music_;
     std::map<std::string, Micros> durations_;

@@ -188,7 +188,9 @@ int WindowRunner::run(const RunOptions& options, const ApplicationFactory& makeA
     if (!window->open()) {
         err_ << "kitchen: no window (" << window->error() << "); running headless\n";
         window.reset();
-        return HeadlessRunner(out_, err_).run(options, makeApp);
+        HeadlessRunner headless(out_, err_);
+        headless.setSceneFactory(makeScene_);
+        return headless.run(options, makeApp);
     }
     usedWindow_ = true;
 
@@ -197,6 +199,7 @@ int WindowRunner::run(const RunOptions& options, const ApplicationFactory& makeA
     if (!options.assetsDir.empty()) d.assetFolders = {options.assetsDir};
     d.writableFolder = options.dataDir;
     d.echoLog = true;
+    d.firstScene = firstSceneOf(options);
     // A scripted run is the headless one, random draws included; a live game is not the same every time.
     if (!scripted) d.randomSeed = static_cast<std::uint32_t>(wallNow());
 

@@ -23,3 +23,7 @@ public:
 }  // namespace
 
 std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<EmptyGame>(); }
+
+std::vector<std::string> gameSceneNames() { return {}; }
+
+engine::Scene* createGameScene(const std::string&) { return nullptr; }

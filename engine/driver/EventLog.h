@@ -7,9 +7,11 @@
 //   0.000 scene none -> SplashScreen
 //   0.500 scene SplashScreen -> HelloWorld
 //   0.600 scene HelloWorld -> LevelSelectionView via TransitionFade 0.100
+//   0.700 scene PastaView -> CuttingVegetable push     (covers; a pop says "pop")
 //   1.230 sound play "Level Changing.mp3" id=3
 //   1.240 sound play "Bubbles.mp3" id=4 loop
 //   1.500 sound pause id=3         (also: resume, stop)
+//   1.500 sound stop all           (every effect stopped; each playing one also as "stop id=N")
 //   1.500 sound volume id=4 0.00   (an effect's final volume changed)
 //   1.500 music play "Background.mp3" loop
 //   1.600 music pause              (also: resume, stop, rewind)

@@ -72,14 +72,15 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(std::move(optio
 
     Director* director = Director::getInstance();
     director->setAnimationInterval(microsToSeconds(options_.frameLength));
-    director->setSceneChangeObserver([this](Scene* from, Scene* to) { onSceneChange(from, to); });
+    director->setSceneChangeObserver(
+        [this](Scene* from, Scene* to, SceneChange how) { onSceneChange(from, to, how); });
 
     // The stand-ins are the headless defaults; made now so that they record
     // from the start.
     Random::get().seed(options_.randomSeed);
     UrlOpener::get().setMode(UrlOpener::Mode::Record);
-    HostBridge::get().install(std::make_unique<RecordingHostCalls>());
-    AudioEngine::getInstance();
+    installHostRecorder();
+    watchAudioRecorder();
     UserDefault::getInstance()->setWriteObserver([this](const std::string& key) { onKeyValueWrite(key); });
 
     watch_ = FolderWatch(writable_);
@@ -88,6 +89,11 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(std::move(optio
 
 HeadlessDriver::~HeadlessDriver() {
     if (engine_ && Engine::hasCurrent() && &Engine::current() == engine_.get()) {
+        // Nothing reports to the driver while the engine shuts down.
+        if (auto* audioEngine = engine_->existing<AudioEngine>())
+            if (RecordingAudioBackend* rec = audioEngine->recorder()) rec->setObserver({});
+        if (auto* bridge = engine_->existing<HostBridge>())
+            if (RecordingHostCalls* rec = bridge->recorder()) rec->setObserver({});
         // The scenes go before the application that made them.
         Director::getInstance()->setSceneChangeObserver({});
         Director::getInstance()->end();
@@ -128,6 +134,10 @@ void HeadlessDriver::makeFolders() {
 bool HeadlessDriver::boot(std::unique_ptr<Application> app) {
     app_ = std::move(app);
     const bool launched = app_ != nullptr && app_->launch();
+    if (launched && options_.firstScene) {
+        // The latest request before the first frame wins.
+        if (Scene* first = options_.firstScene()) Director::getInstance()->replaceScene(first);
+    }
     collect();
     if (launched && !started_) {
         started_ = true;
@@ -269,10 +279,12 @@ void HeadlessDriver::note(const std::string& kind, const std::string& detail) {
     events_.add(now(), kind, detail);
 }
 
-void HeadlessDriver::onSceneChange(Scene* from, Scene* to) {
+void HeadlessDriver::onSceneChange(Scene* from, Scene* to, SceneChange how) {
     // A transition's end hands over to the scene its start announced already.
     if (auto* t = dynamic_cast<TransitionScene*>(from); t != nullptr && t->getInScene() == to) return;
     std::string detail = EventLog::sceneName(from) + " -> " + EventLog::sceneName(to);
+    if (how == SceneChange::Push) detail += " push";
+    if (how == SceneChange::Pop) detail += " pop";
     if (auto* t = dynamic_cast<TransitionScene*>(to)) {
         detail += " via " + EventLog::className(t) + " " + EventLog::formatTime(secondsToMicros(t->getDuration()));
     }
@@ -297,6 +309,7 @@ std::string audioLine(const AudioRecord& r, std::string& kind) {
     if (r.call == "pauseEffect") return "pause " + id;
     if (r.call == "resumeEffect") return "resume " + id;
     if (r.call == "stopEffect") return "stop " + id;
+    if (r.call == "stopAllEffects") return "stop all";
     if (r.call == "setEffectVolume") return "volume " + id + " " + volumeText(r.volume);
     kind = "music";
     if (r.call == "playMusic") return "play " + quoted(r.file) + (r.loop ? " loop" : "");
@@ -346,6 +359,28 @@ std::string hostLine(const HostCall& c) {
 }  // namespace
 
 void HeadlessDriver::collect() {
+    collectCalls();
+    for (const std::string& name : watch_.changes()) {
+        if (name == UserDefault::kFileName) continue;
+        events_.add(now(), "file", "write " + name);
+    }
+}
+
+// The recorders tell as they record, so sounds and host calls keep their
+// order among themselves.
+void HeadlessDriver::installHostRecorder() {
+    auto rec = std::make_unique<RecordingHostCalls>();
+    rec->setObserver([this] { collectCalls(); });
+    HostBridge::get().install(std::move(rec));
+    hostSeen_ = 0;
+}
+
+void HeadlessDriver::watchAudioRecorder() {
+    if (RecordingAudioBackend* rec = AudioEngine::getInstance()->recorder())
+        rec->setObserver([this] { collectCalls(); });
+}
+
+void HeadlessDriver::collectCalls() {
     if (auto* audioEngine = engine_->existing<AudioEngine>()) {
         if (RecordingAudioBackend* rec = audioEngine->recorder()) {
             const auto& records = rec->records();
@@ -369,10 +404,6 @@ void HeadlessDriver::collect() {
         const auto& requests = opener->requests();
         for (; urlsSeen_ < requests.size(); ++urlsSeen_) events_.add(now(), "url", "open " + requests[urlsSeen_]);
     }
-    for (const std::string& name : watch_.changes()) {
-        if (name == UserDefault::kFileName) continue;
-        events_.add(now(), "file", "write " + name);
-    }
 }
 
 void HeadlessDriver::onKeyValueWrite(const std::string& key) {
@@ -387,6 +418,7 @@ RecordingAudioBackend& HeadlessDriver::audio() {
         // Someone installed another backend; put a recorder back.
         AudioEngine::getInstance()->setBackend(std::make_unique<RecordingAudioBackend>());
         audioSeen_ = 0;
+        watchAudioRecorder();
         rec = AudioEngine::getInstance()->recorder();
     }
     return *rec;
@@ -395,10 +427,7 @@ RecordingAudioBackend& HeadlessDriver::audio() {
 UrlOpener& HeadlessDriver::urls() { return UrlOpener::get(); }
 
 RecordingHostCalls& HeadlessDriver::host() {
-    if (HostBridge::get().recorder() == nullptr) {
-        HostBridge::get().install(std::make_unique<RecordingHostCalls>());
-        hostSeen_ = 0;
-    }
+    if (HostBridge::get().recorder() == nullptr) installHostRecorder();
     return *HostBridge::get().recorder();
 }
 

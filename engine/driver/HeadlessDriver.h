@@ -37,6 +37,7 @@
 #include "engine/driver/FolderWatch.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 
@@ -64,6 +65,9 @@ struct DriverOptions {
     bool echoLog = false;
     // Seed of the random source (the engine's fixed default unless changed).
     std::uint32_t randomSeed = 5489u;
+    // When set, boot() runs this scene first, in place of the one the
+    // launch asked for (which is released unstarted).
+    std::function<Scene*()> firstScene;
 };
 
 class HeadlessDriver {
@@ -206,8 +210,11 @@ public:
 private:
     void afterInput();
     void collect();
+    void collectCalls();
+    void installHostRecorder();
+    void watchAudioRecorder();
     void onKeyValueWrite(const std::string& key);
-    void onSceneChange(Scene* from, Scene* to);
+    void onSceneChange(Scene* from, Scene* to, SceneChange how);
     void makeFolders();
 
     DriverOptions options_;

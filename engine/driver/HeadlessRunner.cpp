@@ -21,6 +21,7 @@ int HeadlessRunner::run(const RunOptions& options, const ApplicationFactory& mak
     if (!options.assetsDir.empty()) d.assetFolders = {options.assetsDir};
     d.writableFolder = options.dataDir;
     d.echoLog = true;  // the engine's log goes to standard error, the events to `out`
+    d.firstScene = firstSceneOf(options);
 
     HeadlessDriver driver(d);
     driver.events().setListener([this](const DriverEvent& e) { out_ << e.line() << '\n' << std::flush; });

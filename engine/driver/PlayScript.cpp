@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/platform/Random.h"
 
 namespace engine {
 
@@ -28,7 +29,14 @@ constexpr Grammar kGrammar[] = {
     {"drag", PlayCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"back", PlayCommand::Kind::Back, 0, "back"},
     {"shot", PlayCommand::Kind::Shot, -1, "shot NAME.png"},
+    {"random", PlayCommand::Kind::Random, -2, "random N [N ...]"},
 };
+
+constexpr int kName = -1;        // the rest of the line is a name
+constexpr int kSomeNumbers = -2;  // one or more whole numbers
+
+// A draw of the 32-bit random source, written as a whole number.
+bool isDraw(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
 
 bool parseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
@@ -79,7 +87,7 @@ bool PlayScript::parse(const std::string& text) {
         PlayCommand cmd;
         cmd.kind = g->kind;
         cmd.line = lineNo;
-        if (g->numbers < 0) {
+        if (g->numbers == kName) {
             cmd.name = trim(line.substr(word.size()));
             if (cmd.name.empty()) return fail(std::string("expected ") + g->usage);
         } else {
@@ -89,7 +97,13 @@ bool PlayScript::parse(const std::string& text) {
                 if (!parseNumber(arg, v)) return fail("not a number '" + arg + "', expected " + g->usage);
                 cmd.args.push_back(v);
             }
-            if (static_cast<int>(cmd.args.size()) != g->numbers) return fail(std::string("expected ") + g->usage);
+            if (g->numbers == kSomeNumbers) {
+                if (cmd.args.empty()) return fail(std::string("expected ") + g->usage);
+                for (double v : cmd.args)
+                    if (!isDraw(v)) return fail("not a whole number from 0 to 4294967295, expected " + std::string(g->usage));
+            } else if (static_cast<int>(cmd.args.size()) != g->numbers) {
+                return fail(std::string("expected ") + g->usage);
+            }
             const bool timed = cmd.kind == PlayCommand::Kind::Wait || cmd.kind == PlayCommand::Kind::Drag;
             if (timed && cmd.args.back() < 0) return fail("negative time");
         }
@@ -120,6 +134,12 @@ bool runPlayCommand(HeadlessDriver& driver, const PlayCommand& c, std::string& e
         case PlayCommand::Kind::Release: driver.release(f(0), f(1)); break;
         case PlayCommand::Kind::Drag: driver.drag(f(0), f(1), f(2), f(3), c.args[4]); break;
         case PlayCommand::Kind::Back: driver.back(); break;
+        case PlayCommand::Kind::Random: {
+            std::vector<std::uint32_t> draws;
+            for (double v : c.args) draws.push_back(static_cast<std::uint32_t>(v));
+            driver.random().script(draws);
+            break;
+        }
         case PlayCommand::Kind::Shot:
             if (!driver.screenshot(c.name)) {
                 error = "line " + std::to_string(c.line) + ": could not save screenshot " + c.name;

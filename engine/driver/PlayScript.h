@@ -10,6 +10,9 @@
 //   drag 100 200 400 200 0.5  press, move along the line for 0.5 s, release
 //   back                      the back key
 //   shot title.png            save a screenshot (the rest of the line is the name)
+//   random 3 0                the random source's next draws, before its own
+//                             (whole numbers, 0 to 4294967295; the game
+//                             reduces them itself, e.g. modulo n)
 //
 // Blank lines are ignored. Anything else is an error naming its line.
 
@@ -21,9 +24,9 @@ namespace engine {
 class HeadlessDriver;
 
 struct PlayCommand {
-    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Back, Shot };
+    enum class Kind { Wait, Tap, Press, Move, Release, Drag, Back, Shot, Random };
     Kind kind = Kind::Wait;
-    std::vector<double> args;  // seconds, or x y, or x1 y1 x2 y2 seconds
+    std::vector<double> args;  // seconds, or x y, or x1 y1 x2 y2 seconds, or draws
     std::string name;          // shot file name
     int line = 0;              // 1-based line in the script
 };

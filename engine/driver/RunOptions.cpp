@@ -7,7 +7,7 @@
 namespace engine {
 
 std::string runUsage() {
-    return "usage: kitchen [--play FILE] [--data DIR] [--assets DIR] [--headless] [--frames-per-second N]\n";
+    return "usage: kitchen [--play FILE] [--scene NAME] [--data DIR] [--assets DIR] [--headless] [--frames-per-second N]\n";
 }
 
 bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error) {
@@ -24,6 +24,8 @@ bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
         };
         if (arg == "--play") {
             if (!value(out.playFile)) return false;
+        } else if (arg == "--scene") {
+            if (!value(out.startScene)) return false;
         } else if (arg == "--data") {
             if (!value(out.dataDir)) return false;
         } else if (arg == "--assets") {

@@ -1,11 +1,14 @@
 #pragma once
 // The kitchen binary's command line:
 //
-//   kitchen [--play FILE] [--data DIR] [--assets DIR] [--headless]
-//           [--frames-per-second N]
+//   kitchen [--play FILE] [--scene NAME] [--data DIR] [--assets DIR]
+//           [--headless] [--frames-per-second N]
 //
 //   --play FILE              run a play script from launch (see PlayScript.h)
 //                            and exit at its end
+//   --scene NAME             start at that scene right after the launch, in
+//                            place of the splash (names as the event log
+//                            writes them; --help lists them)
 //   --data DIR               the writable folder (default: a temporary one,
 //                            deleted at exit, so every run starts fresh)
 //   --assets DIR             the asset folder (default: "assets" beside the
@@ -21,6 +24,7 @@ namespace engine {
 
 struct RunOptions {
     std::string playFile;
+    std::string startScene;
     std::string dataDir;
     std::string assetsDir;
     bool headless = false;

@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -37,6 +40,17 @@ std::unique_ptr<engine::Runner> chooseRunner(const engine::RunOptions& options) 
     return std::make_unique<engine::HeadlessRunner>(std::cout, std::cerr);
 }
 
+std::string sceneList() {
+    std::string out = "scenes for --scene:";
+    for (const std::string& name : gameSceneNames()) out += " " + name;
+    return out + "\n";
+}
+
+bool isGameScene(const std::string& name) {
+    const std::vector<std::string> names = gameSceneNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,9 +61,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << engine::runUsage();
+        std::cout << engine::runUsage() << sceneList();
         return 0;
     }
+    if (!options.startScene.empty() && !isGameScene(options.startScene)) {
+        std::cerr << "kitchen: --scene: no scene named '" << options.startScene << "'\n" << sceneList();
+        return 2;
+    }
     if (options.assetsDir.empty()) options.assetsDir = defaultAssets();
-    return chooseRunner(options)->run(options, [] { return createGameApplication(); });
+    std::unique_ptr<engine::Runner> runner = chooseRunner(options);
+    runner->setSceneFactory([](const std::string& name) { return createGameScene(name); });
+    return runner->run(options, [] { return createGameApplication(); });
 }

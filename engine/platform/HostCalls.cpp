@@ -35,6 +35,7 @@ bool RecordingHostCalls::callStaticVoid(const std::string& className, const std:
                                         const std::string& signature, const std::vector<HostArg>& args) {
     const bool found = lookup(className, methodName);
     calls_.push_back(HostCall{className, methodName, signature, args, found});
+    recorded();
     return found;
 }
 
@@ -43,6 +44,7 @@ std::optional<float> RecordingHostCalls::callStaticFloat(const std::string& clas
                                                          const std::vector<HostArg>& args) {
     const bool found = lookup(className, methodName);
     calls_.push_back(HostCall{className, methodName, signature, args, found});
+    recorded();
     if (!found) return std::nullopt;
     auto it = floats_.find({className, methodName});
     return it != floats_.end() ? it->second : 0.0f;

@@ -81,13 +81,19 @@ public:
     void failLookup(const std::string& className, const std::string& methodName = std::string());
     // What a float method returns (default 0).
     void setFloatResult(const std::string& className, const std::string& methodName, float value);
+    // Called after every recorded call (the driver keeps its log in order).
+    void setObserver(std::function<void()> fn) { observer_ = std::move(fn); }
 
 private:
     bool lookup(const std::string& className, const std::string& methodName) const;
+    void recorded() {
+        if (observer_) observer_();
+    }
 
     std::vector<HostCall> calls_;
     std::set<std::pair<std::string, std::string>> failing_;
     std::map<std::pair<std::string, std::string>, float> floats_;
+    std::function<void()> observer_;
 };
 
 class HostBridge : public Service {

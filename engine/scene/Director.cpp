@@ -41,6 +41,11 @@ void Director::popScene() { pending_ = Pending{Pending::Pop, nullptr}; }
 
 void Director::popToRootScene() { pending_ = Pending{Pending::PopToRoot, nullptr}; }
 
+void Director::replaceSceneStack(Scene* scene) {
+    if (scene == nullptr) return;
+    pending_ = Pending{stack_.empty() ? Pending::Run : Pending::ReplaceStack, RefPtr<Scene>(scene)};
+}
+
 void Director::end() {
     pending_ = Pending{};
     while (!stack_.empty()) {
@@ -76,8 +81,8 @@ void Director::purgeCachedData() {
 
 double Director::getTime() const { return Clock::get().seconds(); }
 
-void Director::notify(Scene* from, Scene* to) {
-    if (observer_) observer_(from, to);
+void Director::notify(Scene* from, Scene* to, SceneChange how) {
+    if (observer_) observer_(from, to, how);
 }
 
 void Director::releaseScene(Scene* scene) {
@@ -91,7 +96,17 @@ void Director::applyPendingChange() {
     pending_ = Pending{};
     Scene* from = getRunningScene();
     RefPtr<Scene> keepFrom(from);
+    SceneChange how = SceneChange::Replace;
     switch (p.kind) {
+        case Pending::ReplaceStack:
+            // The covered scenes stand still since they were covered; they
+            // go first, then the running one is replaced as usual.
+            while (stack_.size() > 1) {
+                RefPtr<Scene> covered = stack_.front();
+                stack_.erase(stack_.begin());
+                releaseScene(covered.get());
+            }
+            [[fallthrough]];
         case Pending::Run:
         case Pending::Replace: {
             RefPtr<Scene> old;
@@ -115,6 +130,7 @@ void Director::applyPendingChange() {
             break;
         }
         case Pending::Push:
+            how = SceneChange::Push;
             stack_.push_back(p.scene);
             if (auto* transition = dynamic_cast<TransitionScene*>(p.scene.get())) {
                 // The covered scene stays on the stack after the transition.
@@ -129,6 +145,7 @@ void Director::applyPendingChange() {
         case Pending::Pop:
         case Pending::PopToRoot: {
             if (stack_.size() <= 1) return;
+            how = SceneChange::Pop;
             const std::size_t keep = p.kind == Pending::Pop ? stack_.size() - 1 : 1;
             while (stack_.size() > keep) {
                 RefPtr<Scene> top = stack_.back();
@@ -141,7 +158,7 @@ void Director::applyPendingChange() {
         case Pending::None:
             break;
     }
-    notify(from, getRunningScene());
+    notify(from, getRunningScene(), how);
 }
 
 void Director::finishTransition(TransitionScene* transition) {
@@ -153,7 +170,7 @@ void Director::finishTransition(TransitionScene* transition) {
     // The incoming scene has been running since the transition started.
     transition->onExit();
     transition->cleanup();
-    notify(transition, in.get());
+    notify(transition, in.get(), SceneChange::Replace);
 }
 
 void Director::mainLoop(Micros dt) {

@@ -26,6 +26,9 @@ class Scene;
 class TransitionScene;
 class RenderContext;
 
+// How the running scene changed, for observers.
+enum class SceneChange { Replace, Push, Pop };
+
 class Director : public Service {
 public:
     static Director* getInstance();
@@ -44,6 +47,9 @@ public:
     // Popping the only scene does nothing.
     void popScene();
     void popToRootScene();
+    // Replaces the whole stack: the covered scenes are released with the
+    // running one, and the new scene runs alone (as a replace shows it).
+    void replaceSceneStack(Scene* scene);
     Scene* getRunningScene() const;
     std::size_t getSceneCount() const { return stack_.size(); }
     bool hasPendingSceneChange() const { return pending_.kind != Pending::None; }
@@ -89,19 +95,20 @@ public:
     // Draws the running scene now, through the registered drawer.
     void drawScene();
     // Observers of scene changes (the driver's event log).
-    void setSceneChangeObserver(std::function<void(Scene* from, Scene* to)> fn) { observer_ = std::move(fn); }
+    using SceneChangeObserver = std::function<void(Scene* from, Scene* to, SceneChange how)>;
+    void setSceneChangeObserver(SceneChangeObserver fn) { observer_ = std::move(fn); }
 
     // Called by a transition when it has played.
     void finishTransition(TransitionScene* transition);
 
 private:
     struct Pending {
-        enum Kind { None, Run, Replace, Push, Pop, PopToRoot } kind = None;
+        enum Kind { None, Run, Replace, ReplaceStack, Push, Pop, PopToRoot } kind = None;
         RefPtr<Scene> scene;
     };
     void applyPendingChange();
     void releaseScene(Scene* scene);
-    void notify(Scene* from, Scene* to);
+    void notify(Scene* from, Scene* to, SceneChange how);
 
     Scheduler scheduler_;
     ActionManager actionManager_;
@@ -114,7 +121,7 @@ private:
     bool paused_ = false;
     bool displayStats_ = false;
     std::function<void(Scene*)> drawer_;
-    std::function<void(Scene*, Scene*)> observer_;
+    SceneChangeObserver observer_;
     std::vector<std::function<void()>> purgeHooks_;
 };
 

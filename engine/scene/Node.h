@@ -157,6 +157,24 @@ public:
     bool isScheduled(void (T::*fn)(float)) const {
         return isScheduledKeyed(SelectorKey::of(fn));
     }
+    // The same for operations that take no argument (keyed by the
+    // operation, apart from any float-taking one of the same class).
+    template <class T>
+    void schedule(void (T::*fn)(), float interval = 0, unsigned repeat = kRepeatForever, float delay = 0) {
+        scheduleKeyed(SelectorKey::of(fn), bindSelector(fn), interval, repeat, delay, false);
+    }
+    template <class T>
+    void scheduleOnce(void (T::*fn)(), float delay) {
+        scheduleKeyed(SelectorKey::of(fn), bindSelector(fn), 0, 0, delay, true);
+    }
+    template <class T>
+    void unschedule(void (T::*fn)()) {
+        unscheduleKeyed(SelectorKey::of(fn));
+    }
+    template <class T>
+    bool isScheduled(void (T::*fn)()) const {
+        return isScheduledKeyed(SelectorKey::of(fn));
+    }
     void schedule(std::function<void(float)> callback, const std::string& key, float interval = 0,
                   unsigned repeat = kRepeatForever, float delay = 0);
     void scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay);
@@ -194,6 +212,16 @@ protected:
             return {};
         }
         return [self, fn](float dt) { (self->*fn)(dt); };
+    }
+    template <class T>
+    std::function<void(float)> bindSelector(void (T::*fn)()) {
+        static_assert(std::is_base_of_v<Node, T>, "timers run operations of the node's own class");
+        T* self = dynamic_cast<T*>(this);
+        if (self == nullptr) {
+            logPrint(LogPriority::Error, "scheduler", "operation of another class scheduled on a node; ignored");
+            return {};
+        }
+        return [self, fn](float) { (self->*fn)(); };
     }
 
     void childrenChanged() { sortDirty_ = true; }

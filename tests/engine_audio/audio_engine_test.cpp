@@ -86,6 +86,7 @@ TEST_F(AudioTest, LogAfterATableOfCalls) {
         {1.2, "setEffectVolume", "other button.mp3", false, silent, "paused", 1.0f},
         {1.2, "stopEffect", "cloth rub.mp3", true, rub, "stopped", 1.0f},
         {1.2, "stopEffect", "other button.mp3", false, silent, "stopped", 1.0f},
+        {1.2, "stopAllEffects", "", false, 0, "stopped", 0.0f},  // told once, after each stop
     };
     EXPECT_EQ(rows(rec()), want);
     EXPECT_TRUE(rec().soundingEffects().empty());

@@ -225,6 +225,34 @@ TEST(HeadlessDriver, SceneChangesAreLoggedWithTheirTimesAndLayerNames) {
     EXPECT_EQ(driver.layer<RecordingLayer>(), faded->getChildren().front());
 }
 
+// A push and a pop say so; a replace of the whole stack reads as a replace.
+TEST(HeadlessDriver, PushAndPopAreLoggedAsSuch) {
+    HeadlessDriver driver;
+    driver.runLayer<RecordingLayer>();
+    auto sceneOf = [](Layer* layer) {
+        Scene* s = Scene::create();
+        s->addChild(layer);
+        return s;
+    };
+    Director::getInstance()->pushScene(sceneOf(OtherLayer::create()));
+    driver.advance(0.5);
+    Director::getInstance()->popScene();
+    driver.advance(0.5);
+    Director::getInstance()->pushScene(TransitionFade::create(0.1f, sceneOf(OtherLayer::create())));
+    driver.advance(0.5);
+    Director::getInstance()->replaceSceneStack(sceneOf(RecordingLayer::create()));
+    driver.advance(0.5);
+
+    EXPECT_EQ(driver.events().lines("scene"), (std::vector<std::string>{
+                                                  "0.000 scene none -> RecordingLayer",
+                                                  "0.010 scene RecordingLayer -> OtherLayer push",
+                                                  "0.510 scene OtherLayer -> RecordingLayer pop",
+                                                  "1.010 scene RecordingLayer -> OtherLayer push via TransitionFade 0.100",
+                                                  "1.510 scene OtherLayer -> RecordingLayer",
+                                              }));
+    EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u);
+}
+
 TEST(HeadlessDriver, FilesWrittenIntoTheWritableFolderAreLoggedInTheFrameThatWroteThem) {
     HeadlessDriver driver;
     auto* layer = driver.runLayer<WritingLayer>();

@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/driver/HeadlessRunner.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/driver/RunOptions.h"
+#include "engine/platform/Random.h"
 
 using namespace engine;
 
@@ -26,10 +28,11 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
                         "release 5 6\n"
                         "drag 1 2 3 4 0.5\n"
                         "  back\n"
-                        "shot My Title.png\n"))
+                        "shot My Title.png\n"
+                        "random 4 0 4294967295\n"))
         << s.error();
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 8u);
+    ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0].kind, PlayCommand::Kind::Wait);
     EXPECT_EQ(c[0].args, std::vector<double>{1.5});
     EXPECT_EQ(c[0].line, 2);
@@ -42,6 +45,18 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[6].kind, PlayCommand::Kind::Back);
     EXPECT_EQ(c[7].kind, PlayCommand::Kind::Shot);
     EXPECT_EQ(c[7].name, "My Title.png");
+    EXPECT_EQ(c[8].kind, PlayCommand::Kind::Random);
+    EXPECT_EQ(c[8].args, (std::vector<double>{4, 0, 4294967295.0}));
+}
+
+TEST(PlayScript, RandomDrawsComeOutFirstAndInOrder) {
+    PlayScript s;
+    ASSERT_TRUE(s.parse("random 7 3\n")) << s.error();
+    HeadlessDriver driver;
+    std::string error;
+    ASSERT_TRUE(runPlayCommand(driver, s.commands()[0], error)) << error;
+    EXPECT_EQ(driver.random().next(), 7u);
+    EXPECT_EQ(driver.random().next(), 3u);
 }
 
 TEST(PlayScript, AMalformedLineIsRejectedNamingItsLine) {
@@ -60,6 +75,10 @@ TEST(PlayScript, AMalformedLineIsRejectedNamingItsLine) {
         {"shot\n", "line 1: expected shot NAME.png"},
         {"tap 1e999 2\n", "line 1: not a number '1e999'"},
         {"Tap 1 2\n", "line 1: unknown command 'Tap'"},
+        {"random\n", "line 1: expected random N"},
+        {"random 1.5\n", "line 1: not a whole number"},
+        {"random -1\n", "line 1: not a whole number"},
+        {"random 4294967296\n", "line 1: not a whole number"},
     };
     for (const auto& c : cases) {
         PlayScript s;
@@ -71,18 +90,19 @@ TEST(PlayScript, AMalformedLineIsRejectedNamingItsLine) {
 
 TEST(RunOptions, ParsesTheCommandLine) {
     const char* argv[] = {"kitchen", "--play", "demo.play", "--data", "d", "--assets", "a", "--headless",
-                          "--frames-per-second", "60"};
+                          "--frames-per-second", "60", "--scene", "PastaView"};
     RunOptions o;
     std::string error;
-    ASSERT_TRUE(parseRunOptions(10, argv, o, error)) << error;
+    ASSERT_TRUE(parseRunOptions(12, argv, o, error)) << error;
     EXPECT_EQ(o.playFile, "demo.play");
+    EXPECT_EQ(o.startScene, "PastaView");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.assetsDir, "a");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.framesPerSecond, 60);
 
     const char* bad[][2] = {{"--play", nullptr}, {"--frames-per-second", "0"}, {"--frames-per-second", "x"},
-                            {"--window-size", "3"}};
+                            {"--window-size", "3"}, {"--scene", nullptr}};
     for (const auto& b : bad) {
         const char* args[] = {"kitchen", b[0], b[1]};
         EXPECT_FALSE(parseRunOptions(b[1] ? 3 : 2, args, o, error)) << b[0];
@@ -144,6 +164,23 @@ TEST_F(KitchenBinary, PlaysAScriptPrintingTheEventLinesAndExitsZero) {
     EXPECT_TRUE(first != std::string::npos && (first == 0 || r.out[first - 1] == '\n')) << r.out;
     EXPECT_NE(r.out.find("0.250 shot " + shot + "\n"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(KitchenBinary, SceneOptionStartsAtTheNamedSceneAndRefusesUnknownNames) {
+    ProcessResult r = runKitchen("--headless --scene LevelSelectionView --play " + shellQuote(script("wait 0.1\n")));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0.000 scene none -> LevelSelectionView\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("SplashScreen"), std::string::npos) << r.out;
+
+    ProcessResult bad = runKitchen("--headless --scene Nope", true);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("no scene named 'Nope'"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find(" LevelSelectionView"), std::string::npos) << "the names are listed: " << bad.out;
+
+    ProcessResult help = runKitchen("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--scene NAME"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find(" MainKitchen"), std::string::npos) << help.out;
 }
 
 TEST_F(KitchenBinary, AMalformedScriptExitsNonZeroNamingTheLine) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Transition.h"
 #include "tests/engine_scene/Stage.h"
 #include "tests/engine_scene/TestActions.h"
 
@@ -321,6 +322,36 @@ TEST_F(DirectorFixture, PopToRootReleasesEverySceneAboveTheRoot) {
     EXPECT_EQ(d()->getRunningScene(), a);
     EXPECT_TRUE(a->isRunning());
     EXPECT_EQ(tally.destroyed, 2);
+}
+
+// The whole stack goes, covered scenes too, and the new scene runs alone
+// as after a replace; with a transition the covered scenes go at its start.
+TEST_F(DirectorFixture, ReplacingTheStackReleasesTheCoveredScenes) {
+    for (bool faded : {false, true}) {
+        SCOPED_TRACE(faded ? "with a fade" : "at once");
+        tally.destroyed = 0;
+        CountedScene* a = makeScene("a");
+        stage.boot(a);
+        d()->pushScene(makeScene("b"));
+        stage.step();
+        d()->pushScene(makeScene("c"));
+        stage.step();
+        ASSERT_EQ(d()->getSceneCount(), 3u);
+
+        CountedScene* next = makeScene("next");
+        d()->replaceSceneStack(faded ? static_cast<Scene*>(TransitionFade::create(0.1f, next)) : next);
+        EXPECT_EQ(d()->getSceneCount(), 3u) << "not before the next frame";
+        stage.advance(0.2);
+        EXPECT_EQ(d()->getSceneCount(), 1u);
+        EXPECT_EQ(d()->getRunningScene(), next);
+        EXPECT_TRUE(next->isRunning());
+        EXPECT_EQ(tally.destroyed, 3);
+        log.clear();
+        stage.tap({10, 10});
+        EXPECT_EQ(log, (Log{"next:touch"}));
+        d()->end();
+        stage.step();
+    }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct Probe : Layer {
         runs.push_back(Clock::get().now());
         unschedule(&Probe::stopAfterOne);
     }
+    // Operations without an argument, as the scenes' step operations are.
+    void plain() { runs.push_back(Clock::get().now()); }
+    void tock() { runs.push_back(-Clock::get().now()); }
 };
 
 struct SchedulerFixture : ::testing::Test {
@@ -204,6 +207,26 @@ TEST_F(SchedulerFixture, TimersAreKeyedByNodeAndOperationOfTheNodesOwnClass) {
     advance(1.0);
     EXPECT_EQ(probe->runs, (std::vector<Micros>{-300'000, 500'000}));
     EXPECT_EQ(second->runs, (std::vector<Micros>{200'000}));
+}
+
+// Keyed by the operation, whatever its argument; scheduling it again
+// restarts it like any other.
+TEST_F(SchedulerFixture, OperationsWithoutArgumentsAreScheduledUnderTheirOwnKey) {
+    probe->scheduleOnce(&Probe::plain, 0.3f);
+    probe->scheduleOnce(&Probe::plain, 0.5f);  // restarts: one run, at 0.5 s
+    probe->schedule(&Probe::tock, 0.2f, 1, 0.1f);
+    probe->scheduleOnce(&Probe::tick, 0.25f);
+    EXPECT_TRUE(probe->isScheduled(&Probe::plain));
+    advance(1.0);
+    EXPECT_EQ(probe->runs, (std::vector<Micros>{-100'000, 250'000, -300'000, 500'000}));
+    EXPECT_FALSE(probe->isScheduled(&Probe::plain));
+
+    probe->runs.clear();
+    probe->schedule(&Probe::plain, 0.1f);
+    advance(0.25);
+    probe->unschedule(&Probe::plain);
+    advance(0.5);
+    EXPECT_EQ(probe->runs, (std::vector<Micros>{1'100'000, 1'200'000}));
 }
 
 TEST_F(SchedulerFixture, CoveredSceneStandsStillUntilPopAndCountsFromTheReturn) {

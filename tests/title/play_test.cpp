@@ -43,15 +43,20 @@ TEST_F(DemoPlay, FromLaunchToTheTitleAgain) {
     // The banner, 1.8 s after each selection was shown.
     EXPECT_EQ(withPrefix(lines, "adshow"), (std::vector<std::string>{"12.810 host AppActivity.adshow ()V",
                                                                      "16.310 host AppActivity.adshow ()V"}));
-    EXPECT_EQ(withPrefix(lines, "sound play"),
+    // The front screens' and the menu buttons' sounds (the hubs have prompts of their own).
+    std::vector<std::string> frontSounds;
+    for (const std::string& line : withPrefix(lines, "sound play"))
+        for (const char* file : {"\"selection .mp3\"", "\"Pancrumb .mp3\"", "\"other button.mp3\""})
+            if (line.find(file) != std::string::npos) frontSounds.push_back(line.substr(0, line.find(" id=")));
+    EXPECT_EQ(frontSounds,
               (std::vector<std::string>{
-                  "1.000 sound play \"selection .mp3\" id=1",  // PLAY
-                  "1.510 sound play \"Pancrumb .mp3\" id=2",   // the title's jingle
-                  "13.500 sound play \"other button.mp3\" id=3",
-                  "14.500 sound play \"other button.mp3\" id=4",
-                  "17.000 sound play \"other button.mp3\" id=5",
-                  "18.000 sound play \"other button.mp3\" id=6",
-                  "19.000 sound play \"selection .mp3\" id=7",  // home
+                  "1.000 sound play \"selection .mp3\"",  // PLAY
+                  "1.510 sound play \"Pancrumb .mp3\"",   // the title's jingle
+                  "13.500 sound play \"other button.mp3\"",
+                  "14.500 sound play \"other button.mp3\"",
+                  "17.000 sound play \"other button.mp3\"",
+                  "18.000 sound play \"other button.mp3\"",
+                  "19.000 sound play \"selection .mp3\"",  // home
               }));
     EXPECT_EQ(withPrefix(lines, "kv set Scale_Ratio 0.85"),
               (std::vector<std::string>{"0.510 kv set Scale_Ratio 0.85", "19.510 kv set Scale_Ratio 0.85"}));

@@ -1,54 +1,62 @@
-// The scene skeleton, through the two hub stand-ins and a repair scene of
-// the kind the later activities are.
+// The scene skeleton, through scenes of the test's own with the hubs'
+// numbers and a repair scene of the kind the activities are.
 #include <functional>
 
 #include "app/LevelSelectionView.h"
 #include "app/SceneSkeleton.h"
+#include "app/StandInScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
-#include "kitchen/MainKitchen.h"
-#include "repairing/MainRepairingView.h"
 #include "tests/title/GameFixture.h"
 
 namespace {
 
 using title_test::GameFixture;
 
+// A scene of the test's own on a skeleton table: the settings group and
+// the menu button, nothing else.
+template <class X>
+using TableScene = SceneFactory<X, StandInScene>;
+
+// The kitchen hub's skeleton numbers (the hubs themselves play prompts and
+// move things).
+class CookingHub : public TableScene<CookingHub> {
+public:
+    CookingHub()
+        : SceneFactory(SkeletonTable::cooking(100, 580, 480, 500000, "setting button.mp3", "selection .mp3")) {}
+};
+
+// The repair hub's: the repair form with Next hidden.
+class RepairHub : public TableScene<RepairHub> {
+public:
+    RepairHub() : SceneFactory([] {
+        SkeletonTable t = SkeletonTable::repair(60, 151, {240, 330, 420}, 200);
+        t.nextHidden = true;
+        return t;
+    }()) {}
+};
+
 // A repair activity as the later ones are written: the repair form with a
 // working Next item.
-class RepairActivity : public SceneFactory<RepairActivity, SceneSkeleton> {
+class RepairActivity : public TableScene<RepairActivity> {
 public:
     RepairActivity() : SceneFactory(SkeletonTable::repair(60, 151, {240, 330, 420, 510}, 300)) {}
-
-protected:
-    bool buildScene() override {
-        Create_SettingButton();
-        EnabledSettingButton();
-        return true;
-    }
 };
 
 // The eating scene's form: nothing guards the Setting slide, and the
 // leaving items keep the touch switch on.
-class UnguardedScene : public SceneFactory<UnguardedScene, SceneSkeleton> {
+class UnguardedScene : public TableScene<UnguardedScene> {
 public:
     UnguardedScene() : SceneFactory([] {
         SkeletonTable t = SkeletonTable::cooking(60, 560, 465, 22000, "setting button.mp3", "selection .mp3");
         t.guardsSettings = false;
-        t.stopsEffectsOnBuild = false;
+        t.startCalls = {StartCall::HideMoreButton, StartCall::ForbidPopup};
         return t;
     }()) {}
-
-protected:
-    bool buildScene() override {
-        Create_SettingButton();
-        EnabledSettingButton();
-        return true;
-    }
 };
 
 struct SkeletonScene {
@@ -57,8 +65,8 @@ struct SkeletonScene {
 };
 
 const std::vector<SkeletonScene> kScenes = {
-    {"MainKitchen", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<MainKitchen>(); }},
-    {"MainRepairingView", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<MainRepairingView>(); }},
+    {"CookingHub", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<CookingHub>(); }},
+    {"RepairHub", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<RepairHub>(); }},
     {"RepairActivity", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<RepairActivity>(); }},
 };
 
@@ -180,7 +188,7 @@ TEST_F(Skeleton, SettingsItemsLeaveHalfASecondLater) {
     };
     const Case cases[] = {
         {0, 1001, "HelloWorld", false},       {0, 1003, "LevelSelectionView", true},
-        {1, 1001, "HelloWorld", false},       {1, 1002, "MainRepairingView", false},  // hidden Next: nothing
+        {1, 1001, "HelloWorld", false},       {1, 1002, "RepairHub", false},  // hidden Next: nothing
         {1, 1004, "LevelSelectionView", true}, {2, 1002, "MainRepairingView", false},
         {2, 1004, "LevelSelectionView", true},
     };
@@ -201,7 +209,7 @@ TEST_F(Skeleton, SettingsItemsLeaveHalfASecondLater) {
 }
 
 TEST_F(Skeleton, SettingColumnOpensAndCloses) {
-    SceneSkeleton* scene = driver->runLayer<MainKitchen>();
+    SceneSkeleton* scene = driver->runLayer<CookingHub>();
     ZelButtonImage* setting = itemByTag(scene, 1000);
     const auto& menus = scene->fetchSettingMenus();
 
@@ -222,7 +230,7 @@ TEST_F(Skeleton, SettingColumnOpensAndCloses) {
 }
 
 TEST_F(Skeleton, SoundItemTogglesTheSwitchAndTheVolumes) {
-    SceneSkeleton* scene = driver->runLayer<MainKitchen>();
+    SceneSkeleton* scene = driver->runLayer<CookingHub>();
     ZelButtonImage* sound = itemByTag(scene, 1002);
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
 
@@ -240,7 +248,7 @@ TEST_F(Skeleton, SoundItemTogglesTheSwitchAndTheVolumes) {
 }
 
 TEST_F(Skeleton, ButtonAnimationOpensTheColumnThenShakesIt) {
-    SceneSkeleton* scene = driver->runLayer<MainKitchen>();
+    SceneSkeleton* scene = driver->runLayer<CookingHub>();
     scene->ButtonAnimation();
     EXPECT_EQ(scene->fetchSettingsOpen(), 1);
     driver->advance(0.5);
@@ -264,7 +272,7 @@ TEST_F(Skeleton, LeavingItemsDisableTheGroupWhetherGuardedOrNot) {
         bool guarded;
     };
     const Case cases[] = {
-        {"MainKitchen", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<MainKitchen>(); }, true},
+        {"CookingHub", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<CookingHub>(); }, true},
         {"unguarded", [](engine::HeadlessDriver& d) -> SceneSkeleton* { return d.runLayer<UnguardedScene>(); },
          false},
     };
@@ -290,7 +298,7 @@ TEST_F(Skeleton, LeavingItemsDisableTheGroupWhetherGuardedOrNot) {
 // A Home item scheduled in the scene being left must not replace the
 // selection the menu button fades to.
 TEST_F(Skeleton, CallbackPendingInTheLeftSceneCannotReplaceTheSelection) {
-    SceneSkeleton* scene = driver->runLayer<MainKitchen>();
+    SceneSkeleton* scene = driver->runLayer<CookingHub>();
     scene->ClickSettingButton(itemByTag(scene, 1001));  // GoHome due at 0.5 s
     driver->advanceTo(0.45);
     driver->tap(70, 650);
@@ -300,7 +308,7 @@ TEST_F(Skeleton, CallbackPendingInTheLeftSceneCannotReplaceTheSelection) {
 }
 
 TEST_F(Skeleton, SpriteHelpersPlaceAnchorAndOrder) {
-    SceneSkeleton* scene = driver->runLayer<MainKitchen>();
+    SceneSkeleton* scene = driver->runLayer<CookingHub>();
     engine::Sprite* plain = scene->Create_Sprite(scene, "a.png", {10, 20});
     engine::Sprite* ordered = scene->Create_Sprite(scene, "b.png", {30, 40}, 7);
     engine::Sprite* anchored = scene->Create_Sprite(scene, "c.png", {50, 60}, engine::Vec2(0, 1));

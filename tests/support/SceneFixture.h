@@ -1,0 +1,120 @@
+#pragma once
+// A fresh game per test for the scene tests: the globals of a new process,
+// a headless driver with 10 ms frames, sized fixture art, and touches aimed
+// at where nodes live now (never at coordinates written into the test).
+//
+//   class PizzaTest : public test::SceneFixture {};
+//   TEST_F(PizzaTest, ...) {
+//       art = {{"dough.png", 300, 300}};
+//       auto* pizza = start<PizzaView>();        // fresh driver, art, scene at time 0
+//       tapNode(pizza->dough);
+//       dragNodeTo(pizza->sauce, pizza->dough, 0.5);
+//   }
+//
+// Plays (tools/plays/*.play) run through runPlay(), which skips screenshots.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/GameGlobals.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/driver/PlayScript.h"
+#include "engine/platform/HostCalls.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "tests/support/SizedArt.h"
+
+namespace test {
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    void TearDown() override { driver.reset(); }
+
+    // A new process's globals and a new driver with the art of `art` written.
+    void fresh(engine::DriverOptions options = {}) {
+        driver.reset();
+        resetGameGlobals();
+        driver = std::make_unique<engine::HeadlessDriver>(std::move(options));
+        writeSizedArt(*driver, art);
+    }
+
+    // The scene X (X::scene()) as the first scene, at time 0; its layer.
+    template <class X>
+    X* start() {
+        driver->runScene(X::scene());
+        return driver->layer<X>();
+    }
+    // The whole game from launch (splash at time 0).
+    void bootGame() { ASSERT_TRUE(driver->boot(std::make_unique<AppDelegate>())); }
+
+    // --- Where nodes are --------------------------------------------------
+    // The node's content rectangle as the screen shows it (design units, y
+    // up), through every ancestor's transform.
+    static engine::Rect worldBox(const engine::Node* node) {
+        const engine::Size s = node->getContentSize();
+        return node->nodeToWorldTransform().applyToRect(engine::Rect(0, 0, s.width, s.height));
+    }
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Rect r = worldBox(node);
+        return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+    }
+    void tapNode(const engine::Node* node) {
+        const engine::Vec2 p = centreOf(node);
+        driver->tap(p.x, p.y);
+    }
+    void tapAt(engine::Vec2 p) { driver->tap(p.x, p.y); }
+    // Press on the node's centre, move to the point along a line for
+    // `seconds`, release there.
+    void dragNodeTo(const engine::Node* node, engine::Vec2 to, double seconds) {
+        const engine::Vec2 from = centreOf(node);
+        driver->drag(from.x, from.y, to.x, to.y, seconds);
+    }
+    void dragNodeTo(const engine::Node* node, const engine::Node* target, double seconds) {
+        dragNodeTo(node, centreOf(target), seconds);
+    }
+
+    // --- What happened ----------------------------------------------------
+    std::vector<std::string> played() { return driver->audio().playedFiles(); }
+    long timesPlayed(const std::string& file) {
+        const auto files = played();
+        return std::count(files.begin(), files.end(), file);
+    }
+    std::vector<std::string> hostCalls() { return driver->host().callNames(); }
+    long timesCalled(const std::string& call) {
+        const auto calls = hostCalls();
+        return std::count(calls.begin(), calls.end(), call);
+    }
+    std::vector<std::string> sceneLines() { return driver->events().lines("scene"); }
+    // The event lines that contain the fragment.
+    std::vector<std::string> linesWith(const std::string& fragment) {
+        std::vector<std::string> out;
+        for (const std::string& line : driver->events().lines())
+            if (line.find(fragment) != std::string::npos) out.push_back(line);
+        return out;
+    }
+
+    // --- Plays ---------------------------------------------------------------
+    // Runs a play file on the current driver (boot first, or start a scene
+    // for a play that begins at one); screenshots are skipped.
+    void runPlay(const std::string& path) {
+        engine::PlayScript script;
+        ASSERT_TRUE(script.load(path)) << script.error();
+        for (const engine::PlayCommand& command : script.commands()) {
+            if (command.kind == engine::PlayCommand::Kind::Shot) continue;
+            std::string error;
+            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
+        }
+    }
+
+    std::vector<ArtSize> art;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+};
+
+}  // namespace test
