@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -140,13 +141,18 @@ bool runPlayCommand(HeadlessDriver& driver, const PlayCommand& c, std::string& e
             driver.random().script(draws);
             break;
         }
-        case PlayCommand::Kind::Shot:
+        case PlayCommand::Kind::Shot: {
+            // Plays keep their pictures together, e.g. "build/plays/pizza-oven.png".
+            const std::filesystem::path folder = std::filesystem::path(c.name).parent_path();
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::create_directories(folder, ec);
             if (!driver.screenshot(c.name)) {
                 error = "line " + std::to_string(c.line) + ": could not save screenshot " + c.name;
                 return false;
             }
             driver.note("shot", c.name);
             break;
+        }
     }
     return true;
 }

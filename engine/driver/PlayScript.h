@@ -9,7 +9,8 @@
 //   release 150 200           ... and lifts
 //   drag 100 200 400 200 0.5  press, move along the line for 0.5 s, release
 //   back                      the back key
-//   shot title.png            save a screenshot (the rest of the line is the name)
+//   shot title.png            save a screenshot (the rest of the line is the name;
+//                             missing folders of the path are made)
 //   random 3 0                the random source's next draws, before its own
 //                             (whole numbers, 0 to 4294967295; the game
 //                             reduces them itself, e.g. modulo n)
