@@ -91,15 +91,15 @@ struct SparklePick {
     engine::Vec2 at;
 };
 constexpr SparklePick kSparklePicks[9] = {
-    {kOvenFlag, {474, 658}},     // oven
-    {kBulbFlag, {656, 687}},     // bulb
-    {-1, {}},                    //
-    {kPlatformFlag, {332, 465}}, // platform
-    {kStoveFlag, {142, 463}},    // stove
-    {-1, {}},                    //
-    {kTableFlag, {816, 227}},    // table and chairs
-    {-1, {}},                    //
-    {kFridgeFlag, {923, 451}},   // fridge
+    {kOvenFlag, {474, 658}},      // oven
+    {kBulbFlag, {656, 687}},      // bulb
+    {-1, {}},                     //
+    {kPlatformFlag, {332, 465}},  // platform
+    {kStoveFlag, {142, 463}},     // stove
+    {-1, {}},                     //
+    {kTableFlag, {816, 227}},     // table and chairs
+    {-1, {}},                     //
+    {kFridgeFlag, {923, 451}},    // fridge
 };
 
 std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
@@ -120,7 +120,9 @@ bool MainRepairingView::buildScene() {
 void MainRepairingView::Create_Sprite() {
     I5_Height = 0;
 
-    auto add = [this](const std::string& image, engine::Vec2 at) { return ZelImage::imageAdd(this, image, at.x, at.y); };
+    auto add = [this](const std::string& image, engine::Vec2 at) {
+        return ZelImage::imageAdd(this, image, at.x, at.y);
+    };
     // Members of a group take "stem%d.png" with their number from 1.
     auto addGroup = [&](std::vector<ZelImage*>& group, const std::string& stem,
                         std::initializer_list<engine::Vec2> places) {
@@ -253,8 +255,7 @@ std::array<MainRepairingView::Spot, 6> MainRepairingView::spots() const {
 
 bool MainRepairingView::hits(const Spot& spot) const {
     const engine::Vec2 p = touchPoint_;
-    if (spot.sprite == nullptr)
-        return p.x > kStoveMinX && p.x < kStoveMaxX && p.y > kStoveMinY && p.y < kStoveMaxY;
+    if (spot.sprite == nullptr) return p.x > kStoveMinX && p.x < kStoveMaxX && p.y > kStoveMinY && p.y < kStoveMaxY;
     return spot.sprite->getBoundingBox().containsPoint(p);
 }
 

@@ -1,0 +1,47 @@
+// The repair hub's play, as a person runs it: from launch through the
+// selection into the hub, a sparkle, and the stove spot into its activity.
+#include "engine/driver/PlayScript.h"
+#include "tests/repair_hub/HubFixture.h"
+
+namespace {
+
+using hub_test::HubFixture;
+
+class HubPlay : public HubFixture {};
+
+TEST_F(HubPlay, FromLaunchIntoTheStoveActivity) {
+    driver->writeAsset("ButterflyCatch.plist", hub_test::kSparklePlist);
+    bootGame();
+    engine::PlayScript script;
+    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/repair-hub.play")) << script.error();
+    std::vector<std::string> shots;
+    for (const engine::PlayCommand& command : script.commands()) {
+        if (command.kind == engine::PlayCommand::Kind::Shot) {
+            // What each picture shows, instead of the picture.
+            shots.push_back(command.name);
+            if (command.name.find("repair-hub-sparkle") != std::string::npos) {
+                auto* hub = driver->layer<MainRepairingView>();
+                ASSERT_NE(hub, nullptr);
+                EXPECT_EQ(hub->fetchSparkle()->getPosition(), engine::Vec2(332, 465));
+                EXPECT_GT(hub->fetchSparkle()->getParticleCount(), 0u);
+            }
+            continue;
+        }
+        std::string error;
+        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
+    }
+    EXPECT_EQ(shots.size(), 4u);
+    EXPECT_EQ(sceneLines(), (std::vector<std::string>{
+                                "0.000 scene none -> SplashScreen",
+                                "0.510 scene SplashScreen -> HelloWorld",
+                                "11.010 scene HelloWorld -> LevelSelectionView",
+                                "13.510 scene LevelSelectionView -> MainRepairingView",
+                                "16.010 scene MainRepairingView -> StoveRepairingView",
+                                "18.010 scene StoveRepairingView -> LevelSelectionView via TransitionFade 0.100",
+                            }));
+    const std::vector<std::string> changing = linesWith("Level Changing.mp3");
+    ASSERT_EQ(changing.size(), 1u);
+    EXPECT_EQ(changing[0].rfind("15.000 sound play", 0), 0u) << changing[0];
+}
+
+}  // namespace
