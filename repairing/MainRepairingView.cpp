@@ -1,6 +1,7 @@
 #include "repairing/MainRepairingView.h"
 
-#include <initializer_list>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "app/GameGlobals.h"
@@ -104,6 +105,14 @@ constexpr SparklePick kSparklePicks[9] = {
 
 std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
 
+// Members of a group take "stem%d.png" with their number from 1.
+template <std::size_t N>
+void addGroup(engine::Node* parent, std::array<ZelImage*, N>& group, const std::string& stem,
+              const engine::Vec2 (&places)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        group[i] = ZelImage::imageAdd(parent, numbered(stem, static_cast<int>(i) + 1), places[i].x, places[i].y);
+}
+
 }  // namespace
 
 MainRepairingView::MainRepairingView() : SceneFactory(kRepairHubTable) {}
@@ -123,39 +132,31 @@ void MainRepairingView::Create_Sprite() {
     auto add = [this](const std::string& image, engine::Vec2 at) {
         return ZelImage::imageAdd(this, image, at.x, at.y);
     };
-    // Members of a group take "stem%d.png" with their number from 1.
-    auto addGroup = [&](std::vector<ZelImage*>& group, const std::string& stem,
-                        std::initializer_list<engine::Vec2> places) {
-        group.clear();
-        int n = 1;
-        for (engine::Vec2 at : places) group.push_back(add(numbered(stem, n++), at));
-    };
-
     backgroundSprite = add("MAIN_Ipad_BG.png", {512, 384});
     bulbSprite = add("Complete_MAIN_Small_Bulb_6.png", {654.673f, 660});
     dustbinSprite = add("MAIN_Dustbin.png", {200, 220});
     fridgeHotspot = add("0 Opacity Off-Freeze.png", {951, 452});
     fridgeHotspot->applyAlpha(0);  // still hit-tested
-    addGroup(fridgeDust, "MAIN_Dust_Freez", {{867, 519}, {980, 403}, {942, 267}});
-    addGroup(floorDust, "MAIN_Dust_", {{362, 239}, {402, 126}, {302, 134}, {337, 187}, {274, 237}});
+    addGroup(this, fridgeDust, "MAIN_Dust_Freez", {{867, 519}, {980, 403}, {942, 267}});
+    addGroup(this, floorDust, "MAIN_Dust_", {{362, 239}, {402, 126}, {302, 134}, {337, 187}, {274, 237}});
     ovenSprite = add("Full Oven.png", {465, 676});
     openDoorSprite = add("open-door.png", {453, 669});
     closedDoorSprite = add("Close-door.png", {456, 671});
     closedDoorSprite->applyHidden(true);
-    addGroup(ovenDust, "MAIN_Dust_Oven", {{439, 648}, {505, 708}, {528, 651}});
-    addGroup(tableParts, "Table_part_", {{820, 138}, {664, 171}});
-    addGroup(platformDebris, "Pasta_", {{533, 448}, {550, 470}, {499, 478}, {471, 467}, {496, 445}});
+    addGroup(this, ovenDust, "MAIN_Dust_Oven", {{439, 648}, {505, 708}, {528, 651}});
+    addGroup(this, tableParts, "Table_part_", {{820, 138}, {664, 171}});
+    addGroup(this, platformDebris, "Pasta_", {{533, 448}, {550, 470}, {499, 478}, {471, 467}, {496, 445}});
     brokenTilesSprite = add("Broken_Tiles.png", {341, 461});
-    addGroup(bowlParts, "Bowl_Part_", {{924, 268}, {946, 219}, {884, 204}, {697, 241}});
-    addGroup(chairParts, "Char_Part_", {{542, 141}, {466, 42}});
+    addGroup(this, bowlParts, "Bowl_Part_", {{924, 268}, {946, 219}, {884, 204}, {697, 241}});
+    addGroup(this, chairParts, "Char_Part_", {{542, 141}, {466, 42}});
     completeTableSprite = add("Complete_Table_.png", {814, 141});
     completeTableSprite->applyHidden(true);
     completeBowlSprite = add("Complete_Bowl.png", {800, 249});
     completeBowlSprite->applyHidden(true);
     chairSprite = add("Chair_.png", {563, 189});
     chairSprite->applyHidden(true);
-    addGroup(platformDust, "Platform_Dust_", {{567, 447}, {521, 461}, {575, 470}, {469, 443}});
-    addGroup(stoveDust, "Stove_Dust_", {{125, 457}, {71, 479}, {196, 471}, {212, 447}});
+    addGroup(this, platformDust, "Platform_Dust_", {{567, 447}, {521, 461}, {575, 470}, {469, 443}});
+    addGroup(this, stoveDust, "Stove_Dust_", {{125, 457}, {71, 479}, {196, 471}, {212, 447}});
 
     // Silent until the sparkle timer restarts it.
     sparkle = engine::ParticleSystem::create("ButterflyCatch.plist");
@@ -176,13 +177,13 @@ void MainRepairingView::Create_Sprite() {
 }
 
 void MainRepairingView::applyFinishedActivities() {
-    auto moveAll = [](const std::vector<ZelImage*>& group, engine::Vec2 to) {
+    auto moveAll = [](const auto& group, engine::Vec2 to) {
         for (ZelImage* s : group) s->applyPosition(to.x, to.y);
     };
-    auto hideAll = [](const std::vector<ZelImage*>& group) {
+    auto hideAll = [](const auto& group) {
         for (ZelImage* s : group) s->applyHidden(true);
     };
-    auto moveAllToX = [](const std::vector<ZelImage*>& group, float x) {
+    auto moveAllToX = [](const auto& group, float x) {
         for (ZelImage* s : group) s->applyPositionX(x);
     };
 

@@ -12,7 +12,6 @@
 // 8 platform; an activity's flag is isCompleteStage[code - 1].
 
 #include <array>
-#include <vector>
 
 #include "app/SceneSkeleton.h"
 
@@ -75,22 +74,22 @@ private:
     ZelImage* bulbSprite = nullptr;
     ZelImage* dustbinSprite = nullptr;
     ZelImage* fridgeHotspot = nullptr;
-    std::vector<ZelImage*> fridgeDust;
-    std::vector<ZelImage*> floorDust;
+    std::array<ZelImage*, 3> fridgeDust{};
+    std::array<ZelImage*, 5> floorDust{};
     ZelImage* ovenSprite = nullptr;
     ZelImage* openDoorSprite = nullptr;
     ZelImage* closedDoorSprite = nullptr;
-    std::vector<ZelImage*> ovenDust;
-    std::vector<ZelImage*> tableParts;
-    std::vector<ZelImage*> platformDebris;
+    std::array<ZelImage*, 3> ovenDust{};
+    std::array<ZelImage*, 2> tableParts{};
+    std::array<ZelImage*, 5> platformDebris{};
     ZelImage* brokenTilesSprite = nullptr;
-    std::vector<ZelImage*> bowlParts;
-    std::vector<ZelImage*> chairParts;
+    std::array<ZelImage*, 4> bowlParts{};
+    std::array<ZelImage*, 2> chairParts{};
     ZelImage* completeTableSprite = nullptr;
     ZelImage* completeBowlSprite = nullptr;
     ZelImage* chairSprite = nullptr;
-    std::vector<ZelImage*> platformDust;
-    std::vector<ZelImage*> stoveDust;
+    std::array<ZelImage*, 4> platformDust{};
+    std::array<ZelImage*, 4> stoveDust{};
     engine::ParticleSystem* sparkle = nullptr;
     std::array<ZelImage*, 9> platformTiles{};
     ZelImage* chosenBulbSprite = nullptr;
