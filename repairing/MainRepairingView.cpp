@@ -103,6 +103,16 @@ constexpr SparklePick kSparklePicks[9] = {
     {kFridgeFlag, {923, 451}},    // fridge
 };
 
+// The activity each code opens; other codes open nothing.
+struct Activity {
+    int code;
+    engine::Scene* (*scene)();
+};
+const Activity kActivities[] = {
+    {2, &FreezerCleaningView::scene}, {4, &BulbRepairingView::scene},       {5, &StoveRepairingView::scene},
+    {6, &OvenRepairingView::scene},   {7, &TableChairRepairingView::scene}, {8, &PlatformRepairingView::scene},
+};
+
 std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 // Members of a group take "stem%d.png" with their number from 1.
@@ -277,30 +287,11 @@ bool MainRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void MainRepairingView::MoveToReparingView() {
-    engine::Scene* next = nullptr;
-    switch (activityCode) {
-        case 2:
-            next = FreezerCleaningView::scene();
-            break;
-        case 4:
-            next = BulbRepairingView::scene();
-            break;
-        case 5:
-            next = StoveRepairingView::scene();
-            break;
-        case 6:
-            next = OvenRepairingView::scene();
-            break;
-        case 7:
-            next = TableChairRepairingView::scene();
-            break;
-        case 8:
-            next = PlatformRepairingView::scene();
-            break;
-        default:
-            return;
+    for (const Activity& activity : kActivities) {
+        if (activity.code != activityCode) continue;
+        engine::Director::getInstance()->replaceScene(activity.scene());
+        return;
     }
-    engine::Director::getInstance()->replaceScene(next);
 }
 
 void MainRepairingView::beforeFullScreenAd() { unschedule(&MainRepairingView::MoveToReparingView); }
