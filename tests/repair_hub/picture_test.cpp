@@ -139,16 +139,16 @@ TEST_F(HubPicture, EachFinishedActivityIsDrawnRepaired) {
             EXPECT_TRUE(shown("Close-door.png"));
             EXPECT_FALSE(shown("open-door.png"));
         }};
-    const std::pair<const char*, float> tablePieces[] = {
+    const std::pair<const char*, float> looseParts[] = {
         {"Char_Part_1.png", 141}, {"Char_Part_2.png", 42},  {"Bowl_Part_1.png", 268},  {"Bowl_Part_2.png", 219},
         {"Bowl_Part_3.png", 204}, {"Bowl_Part_4.png", 241}, {"Table_part_1.png", 138}, {"Table_part_2.png", 171},
     };
     Repair tableRepaired{{"Complete_Bowl.png", "Chair_.png", "Complete_Table_.png"}, [&]() {
                              for (const char* whole : {"Complete_Bowl.png", "Chair_.png", "Complete_Table_.png"})
                                  EXPECT_TRUE(shown(whole)) << whole;
-                             for (auto [piece, y] : tablePieces) EXPECT_EQ(at(piece), engine::Vec2(10000, y)) << piece;
+                             for (auto [part, y] : looseParts) EXPECT_EQ(at(part), engine::Vec2(10000, y)) << part;
                          }};
-    for (auto [piece, y] : tablePieces) tableRepaired.images.push_back(piece);
+    for (auto [part, y] : looseParts) tableRepaired.images.push_back(part);
     const Repair platformTiled{
         {"Platform_Dust_1.png", "Platform_Dust_2.png", "Platform_Dust_3.png", "Platform_Dust_4.png", "Pasta_1.png",
          "Pasta_2.png", "Pasta_3.png", "Pasta_4.png", "Pasta_5.png", "Broken_Tiles.png"},
