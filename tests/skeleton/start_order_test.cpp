@@ -42,7 +42,7 @@ const std::map<std::string, Calls> kExpected = {
     {"MainKitchen", kSkeletonDefault},
     {"BurgerView", kSkeletonDefault},
     {"FrankieView", kSkeletonDefault},
-    {"MilkShakeView", kSkeletonDefault},
+    {"MilkShakeView", {"hide more", "popup off", "stop effects"}},  // its own build stops the effects
     {"PastaView", kSkeletonDefault},
     {"PizzaView", kSkeletonDefault},
     {"CuttingVegetable", kSkeletonDefault},
