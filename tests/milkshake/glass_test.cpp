@@ -277,4 +277,16 @@ TEST_F(Glass, TheMenuButtonLeavesAtAnyStepKeepingWhatWasWritten) {
     EXPECT_EQ(MilkFlag, (std::array<int, 5>{241, 113, 178, 0, 0}));
 }
 
+TEST_F(Glass, TheMenuButtonDuringTheLastWaitStillLeadsToTheFamilySelection) {
+    open();
+    playUpTo(22);
+    tapNode(nodes().strawThumbs[4]);
+    const double chosen = driver->seconds();
+    driver->advanceTo(chosen + 1.95);  // the fade outlasts the hand-over's time
+    tapAt({70, 650});
+    driver->advanceTo(chosen + 3);
+    EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
+    EXPECT_TRUE(linesWith("EatingView").empty());
+}
+
 }  // namespace
