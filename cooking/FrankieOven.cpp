@@ -48,10 +48,8 @@ void FrankieView::fold() {
         n.oven->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::MoveTo::create(0.5, {0, 0})));
         scheduleOnce(&FrankieView::DisabledAllItem, 1.4f);
 
-        state_.voiceStep = 11;
-        PlaySound();
-        state_.voiceStep = 6;
-        scheduleOnce(&FrankieView::PlaySound, 1.0f);
+        say(11);
+        sayAfter(6, 1.0f);
 
         parkHand(n.hintHand);
         n.ovenHand->stopAllActions();
@@ -85,10 +83,8 @@ void FrankieView::tapOven(int step) {
             n.door->runAction(engine::MoveTo::create(0.5, {398, 341}));
             pointHand(n.ovenHand, {930, 282});
             n.ovenHand->runAction(nudge({930, 282}, {920, 282}));
-            state_.effectStep = 3;
-            PlaySFX();
-            state_.voiceStep = 15;
-            scheduleOnce(&FrankieView::PlaySound, 0.5f);
+            playEffect(3);
+            sayAfter(15, 0.5f);
             state_.step = kStartOven;
             break;
 
@@ -102,8 +98,7 @@ void FrankieView::tapOven(int step) {
             scheduleOnce(&FrankieView::ChangeFrankie, 5.0f);
             // Ten ticks, the first one interval after the start: 00:00 at 5.0 s.
             schedule(&FrankieView::ChangeTime, 0.5f, 9, 0);
-            state_.effectStep = 4;
-            PlaySFX();
+            playEffect(4);
             // Out of sight while it bakes; it keeps nudging.
             n.ovenHand->setScale(0);
             n.ovenHand->runAction(engine::Sequence::create(engine::DelayTime::create(5.0), engine::ScaleTo::create(0, 1)));
@@ -133,10 +128,8 @@ void FrankieView::tapOven(int step) {
             n.rolledFrankie->runAction(
                 engine::Sequence::create(engine::DelayTime::create(1.5), engine::MoveTo::create(0.5, {524, 325})));
             scheduleOnce(&FrankieView::TakeFrankiePhoto, 2.5f);
-            state_.effectStep = 3;
-            PlaySFX();
-            state_.voiceStep = 5;
-            scheduleOnce(&FrankieView::PlaySound, 0.5f);
+            playEffect(3);
+            sayAfter(5, 0.5f);
             state_.step = kFinished;
             break;
 

@@ -64,8 +64,7 @@ void FrankieView::moveHeld() {
         state_.tomatoState = 3;
         scheduleOnce(&FrankieView::HideTray, 1.5f);
         scheduleOnce(&FrankieView::EnabledSaltTray, 2.3f);
-        state_.voiceStep = 2;
-        scheduleOnce(&FrankieView::PlaySound, 2.0f);
+        sayAfter(2, 2.0f);
         return;
     }
     if (state_.pepperState == 1)
@@ -93,8 +92,7 @@ void FrankieView::holdSauce(const Bottle& b) {
     scheduleOnce(&FrankieView::EnabledTouch, 2.0f);
     scheduleOnce(&FrankieView::CompleteTaskParticle, 1.0f);
     parkHand(nodes_.hintHand);
-    state_.effectStep = 1;
-    scheduleOnce(&FrankieView::PlaySFX, 0.3f);
+    playEffectAfter(1, 0.3f);
     if (rule.otherZLast != 0) b.other->setLocalZOrder(rule.otherZLast);
 }
 
@@ -108,9 +106,8 @@ void FrankieView::holdPepper() {
     sprinkle(shaker, nodes_.pepperGrains, kPepperHome);
     if (state_.saltState == 2) {
         scheduleOnce(&FrankieView::HideSaltTray, 2.5f);
-        state_.voiceStep = 10;
         state_.saltState = 3;
-        scheduleOnce(&FrankieView::PlaySound, 2.5f);
+        sayAfter(10, 2.5f);
     }
     scheduleOnce(&FrankieView::CompleteTaskParticle, 1.0f);
 }
@@ -127,8 +124,7 @@ void FrankieView::holdSalt() {
         scheduleOnce(&FrankieView::HideSaltTray, 2.5f);
         nodes_.hintHand->setRotation(30);
         pointHand(nodes_.hintHand, {481, 254});
-        state_.voiceStep = 10;
-        scheduleOnce(&FrankieView::PlaySound, 2.5f);
+        sayAfter(10, 2.5f);
     }
     scheduleOnce(&FrankieView::CompleteTaskParticle, 1.0f);
 }

@@ -48,8 +48,7 @@ void FrankieView::EffectScrollIndegrient() {
 
         ZelSound::playEffect("selection .mp3");
         if (topping.prompt == ToppingPrompt::Voice) {
-            state_.voiceStep = topping.voiceStep;
-            PlaySound();
+            say(topping.voiceStep);
         } else if (topping.prompt == ToppingPrompt::Direct) {
             ZelSound::playEffect(topping.file);
         }
@@ -93,8 +92,7 @@ void FrankieView::endToppingStage() {
     swing(hand);
     hand->runAction(engine::Sequence::create(engine::DelayTime::create(4.0), engine::ScaleTo::create(0, 1)));
 
-    state_.voiceStep = 3;
-    scheduleOnce(&FrankieView::PlaySound, 3.0f);
+    sayAfter(3, 3.0f);
 }
 
 void FrankieView::HintAnimation() {

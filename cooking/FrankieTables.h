@@ -72,6 +72,12 @@ inline constexpr float kStripMaxX = 5;
 // A single move longer than this marks the touch as a drag.
 inline constexpr float kDragStep = 10;
 
+// Tray places (shared by the sauce tray and the salt tray) and the y they leave to.
+inline constexpr engine::Vec2 kTrayHome{1019, 164};
+inline constexpr engine::Vec2 kUpperSlot{893, 344};
+inline constexpr engine::Vec2 kLowerSlot{948, 214};
+inline constexpr float kOffTrayY = -200;
+
 // A sauce bottle. After a pour, counter + the offsets are the new z of the
 // sauce, of this bottle and of the other bottle.
 struct SauceBottle {
@@ -90,19 +96,13 @@ inline constexpr SauceBottle kChilli{{300, 500, 350, 500}, {486, 436}, {948, 214
 
 // Salt and pepper share one window and one shaking spot.
 inline constexpr DropWindow kSeasoningWindow{300, 500, 250, 450};
-inline constexpr engine::Vec2 kSaltHome{893, 344};
-inline constexpr engine::Vec2 kPepperHome{948, 214};
+inline constexpr engine::Vec2 kSaltHome = kUpperSlot;
+inline constexpr engine::Vec2 kPepperHome = kLowerSlot;
 inline constexpr engine::Vec2 kShakeSpot{479, 413};
 inline constexpr engine::Vec2 kShakeDip{454, 393};
 inline constexpr engine::Vec2 kGrainsSpot{384, 313};
 inline constexpr engine::Vec2 kGrainsDip{359, 293};
 inline constexpr engine::Vec2 kSeasoningHand{272, 295};
-
-// Tray places (shared by the sauce tray and the salt tray) and the y they leave to.
-inline constexpr engine::Vec2 kTrayHome{1019, 164};
-inline constexpr engine::Vec2 kUpperSlot{893, 344};
-inline constexpr engine::Vec2 kLowerSlot{948, 214};
-inline constexpr float kOffTrayY = -200;
 
 // PlaySound: key -> file. Key 7 also sets the voice step to 14; key 16 stops
 // all effects first.

@@ -196,6 +196,26 @@ void FrankieView::PlaySFX() {
     if (const char* file = promptFile(kEffects, state_.effectStep)) ZelSound::playEffect(file);
 }
 
+void FrankieView::say(int voiceStep) {
+    state_.voiceStep = voiceStep;
+    PlaySound();
+}
+
+void FrankieView::sayAfter(int voiceStep, float delay) {
+    state_.voiceStep = voiceStep;
+    scheduleOnce(&FrankieView::PlaySound, delay);
+}
+
+void FrankieView::playEffect(int effectStep) {
+    state_.effectStep = effectStep;
+    PlaySFX();
+}
+
+void FrankieView::playEffectAfter(int effectStep, float delay) {
+    state_.effectStep = effectStep;
+    scheduleOnce(&FrankieView::PlaySFX, delay);
+}
+
 void FrankieView::CompleteTaskParticle() {
     nodes_.taskParticle->setPosition(341, 276);
     nodes_.taskParticle->resetSystem();
@@ -207,28 +227,21 @@ void FrankieView::CompleteStageParticle() {
     nodes_.stageParticle->resetSystem();
 }
 
-void FrankieView::EnabledTray() {
-    nodes_.tray->runAction(trayMove(kTrayHome));
-    nodes_.tomatoBottle->runAction(trayMove(kUpperSlot));
-    nodes_.chilliBottle->runAction(trayMove(kLowerSlot));
+void FrankieView::slideTray(engine::Sprite* upper, engine::Sprite* lower, bool up) {
+    auto to = [up](engine::Vec2 place) { return up ? place : engine::Vec2{place.x, kOffTrayY}; };
+    nodes_.tray->runAction(trayMove(to(kTrayHome)));
+    upper->runAction(trayMove(to(kUpperSlot)));
+    lower->runAction(trayMove(to(kLowerSlot)));
 }
 
-void FrankieView::HideTray() {
-    nodes_.tray->runAction(trayMove({kTrayHome.x, kOffTrayY}));
-    nodes_.tomatoBottle->runAction(trayMove({kUpperSlot.x, kOffTrayY}));
-    nodes_.chilliBottle->runAction(trayMove({kLowerSlot.x, kOffTrayY}));
-}
+void FrankieView::EnabledTray() { slideTray(nodes_.tomatoBottle, nodes_.chilliBottle, true); }
 
-void FrankieView::EnabledSaltTray() {
-    nodes_.tray->runAction(trayMove(kTrayHome));
-    nodes_.saltShaker->runAction(trayMove(kSaltHome));
-    nodes_.pepperShaker->runAction(trayMove(kPepperHome));
-}
+void FrankieView::HideTray() { slideTray(nodes_.tomatoBottle, nodes_.chilliBottle, false); }
+
+void FrankieView::EnabledSaltTray() { slideTray(nodes_.saltShaker, nodes_.pepperShaker, true); }
 
 void FrankieView::HideSaltTray() {
-    nodes_.tray->runAction(trayMove({kTrayHome.x, kOffTrayY}));
-    nodes_.saltShaker->runAction(trayMove({kSaltHome.x, kOffTrayY}));
-    nodes_.pepperShaker->runAction(trayMove({kPepperHome.x, kOffTrayY}));
+    slideTray(nodes_.saltShaker, nodes_.pepperShaker, false);
     state_.step = kFold;
     nodes_.hintHand->setRotation(30);
     pointHand(nodes_.hintHand, {531, 254});

@@ -174,6 +174,14 @@ private:
     Bottle tomato();
     Bottle chilli();
 
+    // Set the voice or effect step and play its prompt now or later.
+    void say(int voiceStep);
+    void sayAfter(int voiceStep, float delay);
+    void playEffect(int effectStep);
+    void playEffectAfter(int effectStep, float delay);
+    // The tray with two things on it comes up, or leaves.
+    void slideTray(engine::Sprite* upper, engine::Sprite* lower, bool up);
+
     void buildStrip();
     void buildTrays();
     void buildOven();

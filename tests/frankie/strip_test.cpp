@@ -142,9 +142,11 @@ TEST_F(FrankieStrip, EachBowlPutsItsToppingOnWithItsPrompt) {
             const bool placed = k < row.placed;
             EXPECT_EQ(pieces[k]->getScale(), placed ? 1 : 0);
             EXPECT_EQ(pieces[k]->getLocalZOrder(), placed ? 2 : 0);
-            EXPECT_LT(pieces[k]->getPositionX(), placed ? 1000 : 20000);
-            if (!placed) {
-                EXPECT_EQ(pieces[k]->getPosition(), engine::Vec2(10000, 495));
+            const engine::Vec2 p = pieces[k]->getPosition();
+            if (placed) {
+                EXPECT_TRUE(p.x > 300 && p.x < 460 && p.y > 100 && p.y < 400) << "on the dough";
+            } else {
+                EXPECT_EQ(p, engine::Vec2(10000, 495)) << "never seen";
             }
         }
     }
