@@ -331,7 +331,14 @@ void SceneSkeleton::animateSettingsColumn() {
 void SceneSkeleton::leaveForSelection() {
     beforeFullScreenAd();
     demoClass::ShowFullScreenAd();
-    director()->replaceScene(engine::TransitionFade::create(0.1f, LevelSelectionView::scene()));
+    replaceRunningScene(engine::TransitionFade::create(0.1f, LevelSelectionView::scene()));
+}
+
+void SceneSkeleton::replaceRunningScene(engine::Scene* scene) {
+    if (table_.leavesWholeStack)
+        director()->replaceSceneStack(scene);
+    else
+        director()->replaceScene(scene);
 }
 
 void SceneSkeleton::method_one(engine::Ref*) {
@@ -348,7 +355,7 @@ void SceneSkeleton::method_one(engine::Ref*) {
 
 void SceneSkeleton::GoHome() {
     if (table_.keyOffBeforeLeaving) setKeypadEnabled(false);
-    director()->replaceScene(HelloWorld::scene());
+    replaceRunningScene(HelloWorld::scene());
 }
 
 void SceneSkeleton::GoLevel() {
@@ -370,4 +377,4 @@ void SceneSkeleton::TakePhoto() {
 
 void SceneSkeleton::onKeyReleased(engine::KeyCode, engine::Event*) {}
 
-void SceneSkeleton::ActionNextButton() { director()->replaceScene(MainRepairingView::scene()); }
+void SceneSkeleton::ActionNextButton() { replaceRunningScene(MainRepairingView::scene()); }

@@ -158,6 +158,9 @@ struct SkeletonTable {
     bool keyOffBeforeLeaving = false;
     // Repair hub: the Next item is invisible, does nothing and stays out of the slide.
     bool nextHidden = false;
+    // A scene pushed over another: its exits replace the whole scene stack,
+    // so the covered scene is released rather than kept beneath for good.
+    bool leavesWholeStack = false;
 
     // ButtonAnimation's common form: with the column closed, the open sound,
     // then the other menus are put at (fromX - I5_Height, animationFromY) and
@@ -251,6 +254,9 @@ protected:
     // Called by method_one and GoLevel just before the full-screen
     // advertisement is asked for.
     virtual void beforeFullScreenAd() {}
+    // How every exit leaves: a replace of the running scene, or of the
+    // whole stack (leavesWholeStack).
+    void replaceRunningScene(engine::Scene* scene);
 
     // Settings items by meaning (null where the variant has none).
     ZelButtonImage* settingItem(int index) const;

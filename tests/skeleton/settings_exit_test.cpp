@@ -68,6 +68,20 @@ public:
     }()) {}
 };
 
+// Pushed over another scene, and leaving with the whole stack (as the
+// cutting scene does); or, as every other scene, with the running one only.
+template <bool WholeStack>
+class Pushed : public TableScene<Pushed<WholeStack>> {
+public:
+    Pushed() : TableScene<Pushed<WholeStack>>([] {
+        SkeletonTable t = SkeletonTable::cooking(60, 560, 465, 200, "selection .mp3", "setting button.mp3");
+        t.homeExit = {"setting button.mp3", 0};
+        t.menuExit = {"setting button.mp3", 0};
+        t.leavesWholeStack = WholeStack;
+        return t;
+    }()) {}
+};
+
 class SettingsExit : public GameFixture {
 protected:
     static ZelButtonImage* item(SceneSkeleton* scene, int tag) {
@@ -129,6 +143,40 @@ TEST_F(SettingsExit, TheAnimationTakesTheTablesColumnAndSounds) {
     scene->ButtonAnimation();
     EXPECT_EQ(played(), (std::vector<std::string>{"selection .mp3", "setting button.mp3"}));
     EXPECT_EQ(scene->fetchSettingsOpen(), 1);
+}
+
+TEST_F(SettingsExit, APushedSceneLeavesWithTheWholeStackWhenItsTableSaysSo) {
+    struct Case {
+        const char* name;
+        engine::Scene* (*make)();
+        int tag;  // settings item, or 0 for the menu button
+        std::size_t scenesAfter;
+        const char* lands;
+    };
+    const Case cases[] = {
+        {"menu button, whole stack", &Pushed<true>::scene, 0, 1, "LevelSelectionView"},
+        {"Home, whole stack", &Pushed<true>::scene, 1001, 1, "HelloWorld"},
+        {"Menu, whole stack", &Pushed<true>::scene, 1003, 1, "LevelSelectionView"},
+        {"menu button, running scene only", &Pushed<false>::scene, 0, 2, "LevelSelectionView"},
+        {"Home, running scene only", &Pushed<false>::scene, 1001, 2, "HelloWorld"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        driver->runScene(Landing::scene());
+        engine::Director::getInstance()->pushScene(c.make());
+        driver->step();
+        auto* scene = dynamic_cast<SceneSkeleton*>(driver->scene()->getChildren().front());
+        ASSERT_NE(scene, nullptr);
+        ASSERT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);
+        if (c.tag == 0)
+            scene->method_one(nullptr);
+        else
+            scene->ClickSettingButton(item(scene, c.tag));
+        driver->advance(0.5);
+        EXPECT_EQ(driver->sceneName(), c.lands);
+        EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), c.scenesAfter);
+    }
 }
 
 }  // namespace
