@@ -45,7 +45,7 @@ const std::map<std::string, Calls> kExpected = {
     {"MilkShakeView", {"hide more", "popup off", "stop effects"}},  // its own build stops the effects
     {"PastaView", kSkeletonDefault},
     {"PizzaView", kSkeletonDefault},
-    {"CuttingVegetable", kSkeletonDefault},
+    {"CuttingVegetable", {"popup off", "hide more", "stop effects"}},
     {"VegetableSaladView", kSkeletonDefault},
     {"EatingView", {"hide more", "popup off"}},
     {"MainRepairingView", kSkeletonDefault},
