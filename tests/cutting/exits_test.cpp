@@ -75,10 +75,11 @@ TEST_F(Exits, EachSettingsItemActsAtOnceWithItsSound) {
         {"Sound", 1002, "setting button.mp3", nullptr, false},
         {"Menu", 1003, "setting button.mp3", "LevelSelectionView", true},
     };
+    bool released = false;  // outlives every driver of the loop
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        bool released = false;
+        released = false;
         CuttingVegetable* board = pushBoard(4, 5);
         beneath->released = &released;
         const std::size_t sounds = played().size();
