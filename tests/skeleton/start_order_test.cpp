@@ -46,7 +46,7 @@ const std::map<std::string, Calls> kExpected = {
     {"PastaView", kSkeletonDefault},
     {"PizzaView", kSkeletonDefault},
     {"CuttingVegetable", {"popup off", "hide more", "stop effects"}},
-    {"VegetableSaladView", kSkeletonDefault},
+    {"VegetableSaladView", {"stop effects", "popup off", "hide more"}},
     {"EatingView", {"hide more", "popup off"}},
     {"MainRepairingView", kSkeletonDefault},
     {"FreezerCleaningView", kSkeletonDefault},
