@@ -1,5 +1,7 @@
 #include "pasta_salad/VegetableSaladView.h"
 
+#include <span>
+
 #include "app/GameGlobals.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
@@ -94,6 +96,32 @@ void leaveRight(engine::Node* node, double wait) {
 }
 
 bool hits(const engine::Node* node, Vec2 point) { return node->getBoundingBox().containsPoint(point); }
+
+// The bowl and a vegetable's pieces come in together, each to its place.
+void bringBowl(engine::Sprite* back, engine::Sprite* front, std::span<engine::Sprite* const> pieces,
+               std::span<const Vec2> places) {
+    for (engine::Sprite* half : {back, front}) half->runAction(ZelMoveTo::applyMove(0.5, kBowlPlace.x, kBowlPlace.y));
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i]->runAction(ZelMoveTo::applyMove(0.5, places[i].x, places[i].y));
+}
+
+// The tossed pieces jump onto the plate, drawn at pieceZ with the bowl's
+// front just above them; the others leave in the bowl.
+void emptyBowl(engine::Sprite* back, engine::Sprite* front, std::span<engine::Sprite* const> pieces,
+               std::span<const Toss> tosses, int pieceZ) {
+    std::array<bool, VegetableSaladView::kPieces> tossed{};
+    for (const Toss& toss : tosses) {
+        engine::Sprite* piece = pieces[at(toss.piece)];
+        piece->setLocalZOrder(pieceZ);
+        piece->runAction(after(toss.wait, ZelJumpTo::applyJump(0.5, toss.target.x, toss.target.y, 200, 1)));
+        tossed[at(toss.piece)] = true;
+    }
+    front->setLocalZOrder(pieceZ + 1);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!tossed[i]) leaveRight(pieces[i], 1.5);
+    leaveRight(back, 1.5);
+    leaveRight(front, 1.5);
+}
 
 }  // namespace
 
@@ -370,17 +398,9 @@ void VegetableSaladView::tossLettuce() {
 
 // --- The bowls of pieces ----------------------------------------------------------------------------
 
-void VegetableSaladView::ActionArriveFirstBowl() {
-    for (engine::Sprite* half : {bowlBack, bowlFront}) half->runAction(ZelMoveTo::applyMove(0.5, kBowlPlace.x, kBowlPlace.y));
-    for (std::size_t i = 0; i < firstPieces.size(); ++i)
-        firstPieces[i]->runAction(ZelMoveTo::applyMove(0.5, kFirstBowlPieces[i].x, kFirstBowlPieces[i].y));
-}
+void VegetableSaladView::ActionArriveFirstBowl() { bringBowl(bowlBack, bowlFront, firstPieces, kFirstBowlPieces); }
 
-void VegetableSaladView::ActionArriveSecondBowl() {
-    for (engine::Sprite* half : {bowlBack, bowlFront}) half->runAction(ZelMoveTo::applyMove(0.5, kBowlPlace.x, kBowlPlace.y));
-    for (std::size_t i = 0; i < secondPieces.size(); ++i)
-        secondPieces[i]->runAction(ZelMoveTo::applyMove(0.5, kSecondBowlPieces[i].x, kSecondBowlPieces[i].y));
-}
+void VegetableSaladView::ActionArriveSecondBowl() { bringBowl(bowlBack, bowlFront, secondPieces, kSecondBowlPieces); }
 
 void VegetableSaladView::EnabledFirstBowl() { saladStep = 2; }
 
@@ -391,14 +411,7 @@ void VegetableSaladView::emptyFirstBowl() {
     firstBowlTapped = true;
     ZelSound::playEffect("selection .mp3");
     stopHintHand();
-    for (std::size_t i = 4; i < firstPieces.size(); ++i) firstPieces[i]->setLocalZOrder(6);
-    bowlFront->setLocalZOrder(7);
-    for (const Toss& toss : kFirstBowlTosses)
-        firstPieces[at(toss.piece)]->runAction(
-            after(toss.wait, ZelJumpTo::applyJump(0.5, toss.target.x, toss.target.y, 200, 1)));
-    for (std::size_t i = 0; i < 4; ++i) leaveRight(firstPieces[i], 1.5);
-    leaveRight(bowlBack, 1.5);
-    leaveRight(bowlFront, 1.5);
+    emptyBowl(bowlBack, bowlFront, firstPieces, kFirstBowlTosses, 6);
     scheduleOnce(&VegetableSaladView::CompleteStageParticle, 2.0f);
     scheduleOnce(&VegetableSaladView::ActionArriveSecondBowl, 2.1f);
     scheduleOnce(&VegetableSaladView::EnabledSecondBowl, 3.0f);
@@ -411,14 +424,7 @@ void VegetableSaladView::emptySecondBowl() {
     ZelSound::playEffect("selection .mp3");
     stopHintHand();
     saladStep = 4;
-    for (std::size_t i = 3; i < secondPieces.size(); ++i) secondPieces[i]->setLocalZOrder(10);
-    bowlFront->setLocalZOrder(11);
-    for (const Toss& toss : kSecondBowlTosses)
-        secondPieces[at(toss.piece)]->runAction(
-            after(toss.wait, ZelJumpTo::applyJump(0.5, toss.target.x, toss.target.y, 200, 1)));
-    for (std::size_t i = 0; i < 3; ++i) leaveRight(secondPieces[i], 1.5);
-    leaveRight(bowlBack, 1.5);
-    leaveRight(bowlFront, 1.5);
+    emptyBowl(bowlBack, bowlFront, secondPieces, kSecondBowlTosses, 10);
     voiceStep = 1;
     scheduleOnce(&VegetableSaladView::PlayVocal, 1.5f);
     scheduleOnce(&VegetableSaladView::CompleteStageParticle, 2.3f);
