@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cooking/PizzaActions.h"
 #include "cooking/PizzaView.h"
 #include "engine/action/Actions.h"
 #include "engine/label/Label.h"
@@ -13,21 +14,6 @@
 #include "kit/ZelSound.h"
 
 using namespace pizza;
-
-namespace {
-
-engine::FiniteTimeAction* after(double delay, engine::FiniteTimeAction* action) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), action);
-}
-
-engine::FiniteTimeAction* moveTo(double d, float x, float y) { return engine::MoveTo::create(d, {x, y}); }
-
-engine::Action* swingBetween(engine::Vec2 a, engine::Vec2 b, double each) {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(each, a), engine::MoveTo::create(each, b)));
-}
-
-}  // namespace
 
 // --- Build -----------------------------------------------------------------------
 
@@ -94,12 +80,24 @@ void PizzaView::buildOven() {
                 sprite->setScale(0.7f);
                 n.ovenPizza = sprite;
                 break;
-            case OvenPartRole::Body: n.ovenBody = sprite; break;
-            case OvenPartRole::Door: n.door = sprite; break;
-            case OvenPartRole::KeyPlate: n.keyPlate = sprite; break;
-            case OvenPartRole::Key: n.key = sprite; break;
-            case OvenPartRole::FanPlate: n.fanPlate = sprite; break;
-            case OvenPartRole::Fan: n.fan = sprite; break;
+            case OvenPartRole::Body:
+                n.ovenBody = sprite;
+                break;
+            case OvenPartRole::Door:
+                n.door = sprite;
+                break;
+            case OvenPartRole::KeyPlate:
+                n.keyPlate = sprite;
+                break;
+            case OvenPartRole::Key:
+                n.key = sprite;
+                break;
+            case OvenPartRole::FanPlate:
+                n.fanPlate = sprite;
+                break;
+            case OvenPartRole::Fan:
+                n.fan = sprite;
+                break;
             case OvenPartRole::Lamp:
                 sprite->setOpacity(0);
                 n.lamp = sprite;
@@ -124,8 +122,8 @@ void PizzaView::grate() {
     n.grater->setLocalZOrder(1);
     n.grater->setPosition(352, 460);
     step_ = 7;
-    n.grater->runAction(engine::Repeat::create(
-        engine::Sequence::create(moveTo(0.3, 352, 440), moveTo(0.3, 352, 460)), 3));
+    n.grater->runAction(
+        engine::Repeat::create(engine::Sequence::create(moveTo(0.3, 352, 440), moveTo(0.3, 352, 460)), 3));
     for (std::size_t i = 0; i < kCheeseStrips; ++i) {
         n.cheeseStrips[i]->runAction(engine::Sequence::create(engine::DelayTime::create(kCheeseDelays[i / 4]),
                                                               engine::ScaleTo::create(0.3, 1),
@@ -143,9 +141,9 @@ void PizzaView::HideCharni() {
     n.grater->setLocalZOrder(5);
     n.cheeseBlock->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0.7f), moveTo(0.3, 876, 337),
                                                       engine::DelayTime::create(0.2), moveTo(0.5, 1300, 337)));
-    n.grater->runAction(engine::Sequence::create(
-        engine::Spawn::create(moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)),
-        engine::DelayTime::create(0.2), moveTo(0.5, 1300, 194)));
+    n.grater->runAction(
+        engine::Sequence::create(engine::Spawn::create(moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)),
+                                 engine::DelayTime::create(0.2), moveTo(0.5, 1300, 194)));
     n.sauceTray->runAction(after(0.5, moveTo(0.5, 1500, 219)));
     scheduleOnce(&PizzaView::EnabledLayer, 1.5f);
 }
@@ -155,7 +153,7 @@ void PizzaView::EnabledLayer() {
     n.strip->runAction(moveTo(1.0, 0, 0));
     n.hand->stopAllActions();
     n.hand->setRotation(90);
-    n.hand->runAction(swingBetween({105, 463}, {980, 463}, 2));
+    n.hand->runAction(swing({105, 463}, 2, {980, 463}, 2));
 }
 
 // --- Strip -------------------------------------------------------------------------------
@@ -239,7 +237,7 @@ void PizzaView::showHandSwinging(engine::Vec2 at, engine::Vec2 turn) {
     hand->setVisible(true);
     // Stopping the hand may have cut short the scale-up that was to show it.
     hand->setScale(1);
-    hand->runAction(swingBetween(turn, at, 0.3));
+    hand->runAction(swing(turn, 0.3, at, 0.3));
 }
 
 void PizzaView::tapOven() {

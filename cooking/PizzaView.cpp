@@ -6,6 +6,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
+#include "cooking/PizzaActions.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -26,12 +27,6 @@ const SkeletonTable kPizzaTable = [] {
 // Window-size factors; 1 at the exact-fit design resolution.
 float widthFactor() { return engine::Director::getInstance()->getWinSize().width / 1024.0f; }
 float heightFactor() { return engine::Director::getInstance()->getWinSize().height / 768.0f; }
-
-engine::FiniteTimeAction* after(double delay, engine::FiniteTimeAction* action) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), action);
-}
-
-engine::FiniteTimeAction* moveTo(double d, float x, float y) { return engine::MoveTo::create(d, {x, y}); }
 
 }  // namespace
 
@@ -105,9 +100,7 @@ void PizzaView::buildShakers() {
 
 // --- Touches -----------------------------------------------------------------------
 
-bool PizzaView::hits(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
+bool PizzaView::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint_); }
 
 bool PizzaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
@@ -281,8 +274,8 @@ void PizzaView::pourSauce() {
 
     if (blobCount_ == kBlobs) {
         n.sauceTray->runAction(after(2, moveTo(0.5, 1500, 219)));
-        n.bottle->runAction(engine::Sequence::create(engine::DelayTime::create(1.7), moveTo(0.3, 905, 320),
-                                                     moveTo(0.5, 1300, 320)));
+        n.bottle->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1.7), moveTo(0.3, 905, 320), moveTo(0.5, 1300, 320)));
         step_ = 3;
         // The tray's two moves run together: out at 2 s, back at 3 s.
         n.sauceTray->runAction(after(3, moveTo(0.5, 1020, 219)));
@@ -348,16 +341,17 @@ void PizzaView::sprinkle(bool isSalt) {
 
     shaker->setPosition(s.pourAt);
     shaker->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(0.5),
-                                               engine::RotateTo::create(0.3, 0),
-                                               engine::MoveTo::create(0.3, s.home)));
-    shaker->runAction(after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(s.shakeDown, s.shakeTo),
-                                                                                 engine::MoveTo::create(0.2, s.pourAt)),
-                                                        1)));
+                                               engine::RotateTo::create(0.3, 0), engine::MoveTo::create(0.3, s.home)));
+    shaker->runAction(
+        after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(s.shakeDown, s.shakeTo),
+                                                                   engine::MoveTo::create(0.2, s.pourAt)),
+                                          1)));
     fall->setPosition(s.sprinkleAt);
     fall->setScale(0);
     fall->runAction(after(0.3, engine::ScaleTo::create(0, 1)));
     fall->runAction(engine::Repeat::create(
-        engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.5, s.sprinkleTo), engine::Hide::create()),
+        engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.5, s.sprinkleTo),
+                                 engine::Hide::create()),
         1));
     n.taskParticle->setPosition(s.sprinkleAt);
     scheduleOnce(&PizzaView::CompleteTaskParticle, 0.6f);
@@ -401,39 +395,77 @@ void PizzaView::returnShaker() {
 
 void PizzaView::PlayVocal() {
     switch (voiceStep_) {
-        case 1: ZelSound::playEffect("lets make some pizza.mp3"); break;
-        case 2: ZelSound::playEffect("take some dough and make the base.mp3"); break;
+        case 1:
+            ZelSound::playEffect("lets make some pizza.mp3");
+            break;
+        case 2:
+            ZelSound::playEffect("take some dough and make the base.mp3");
+            break;
         case 3:
             ZelSound::stopAllEffects();
             ZelSound::playEffect("add tomato puree.ogg");
             break;
-        case 4: ZelSound::playEffect("and capsicum.ogg"); break;
-        case 5: ZelSound::playEffect("and olive.ogg"); break;
-        case 6: ZelSound::playEffect("and onion rings.ogg"); break;
-        case 7: ZelSound::playEffect("cilantro.ogg"); break;
-        case 8: ZelSound::playEffect("Mushroom.mp3"); break;
-        case 9: ZelSound::playEffect("take some cheese.mp3"); break;
-        case 10: ZelSound::playEffect("you can add cucumber.mp3"); break;
-        case 11: ZelSound::playEffect("add the tomato and carrot.ogg"); break;
-        case 12: ZelSound::playEffect("wow.ogg"); break;
+        case 4:
+            ZelSound::playEffect("and capsicum.ogg");
+            break;
+        case 5:
+            ZelSound::playEffect("and olive.ogg");
+            break;
+        case 6:
+            ZelSound::playEffect("and onion rings.ogg");
+            break;
+        case 7:
+            ZelSound::playEffect("cilantro.ogg");
+            break;
+        case 8:
+            ZelSound::playEffect("Mushroom.mp3");
+            break;
+        case 9:
+            ZelSound::playEffect("take some cheese.mp3");
+            break;
+        case 10:
+            ZelSound::playEffect("you can add cucumber.mp3");
+            break;
+        case 11:
+            ZelSound::playEffect("add the tomato and carrot.ogg");
+            break;
+        case 12:
+            ZelSound::playEffect("wow.ogg");
+            break;
         case 13:
             ZelSound::playEffect("ohhh your pizza its looking nice.ogg");
             voiceStep_ = 14;
             break;
-        case 14: ZelSound::playEffect("add some salt add some pepper.mp3"); break;
-        case 15: ZelSound::playEffect("wow your pizza ready to have.ogg"); break;
-        default: break;
+        case 14:
+            ZelSound::playEffect("add some salt add some pepper.mp3");
+            break;
+        case 15:
+            ZelSound::playEffect("wow your pizza ready to have.ogg");
+            break;
+        default:
+            break;
     }
 }
 
 void PizzaView::PlaySFX() {
     switch (soundEffectStep_) {
-        case 1: ZelSound::playEffect("making flour.mp3"); break;
-        case 2: shakerEffectId_ = ZelSound::playEffect("salt and pepper sprinkle.mp3"); break;
-        case 3: ZelSound::playEffect("microwave open & close.mp3"); break;
-        case 4: ZelSound::playEffect("microwave oven start stop.mp3"); break;
-        case 5: ZelSound::playEffect("ketchup bottle press.mp3"); break;
-        default: break;
+        case 1:
+            ZelSound::playEffect("making flour.mp3");
+            break;
+        case 2:
+            shakerEffectId_ = ZelSound::playEffect("salt and pepper sprinkle.mp3");
+            break;
+        case 3:
+            ZelSound::playEffect("microwave open & close.mp3");
+            break;
+        case 4:
+            ZelSound::playEffect("microwave oven start stop.mp3");
+            break;
+        case 5:
+            ZelSound::playEffect("ketchup bottle press.mp3");
+            break;
+        default:
+            break;
     }
 }
 
@@ -489,9 +521,7 @@ void PizzaView::swingHand(engine::Vec2 at, bool horizontal, float rotation, floa
     hand->setVisible(true);
     hand->runAction(after(delay, engine::ScaleTo::create(0, 1)));
     const engine::Vec2 turn = horizontal ? engine::Vec2(other, at.y) : engine::Vec2(at.x, other);
-    const double back = horizontal ? 0.5 : 1.0;
-    hand->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(0.5, turn), engine::MoveTo::create(back, at))));
+    hand->runAction(swing(turn, 0.5, at, horizontal ? 0.5 : 1.0));
 }
 
 void PizzaView::parkHand(engine::Vec2 place) {

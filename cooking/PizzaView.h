@@ -176,7 +176,7 @@ private:
     int blobCount_ = 0;
     int doughTaps_ = 0;
     int shakerHeld_ = 0;
-    int saltState_ = 0;   // 0 unused, 1 held, 2 sprinkled
+    int saltState_ = 0;  // 0 unused, 1 held, 2 sprinkled
     int pepperState_ = 0;
     int bowlTag_ = 0;
     int toppingCounter_ = pizza::kToppingCounterStart;

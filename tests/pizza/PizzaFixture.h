@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScenePhoto.h"
 #include "cooking/PizzaView.h"
 #include "engine/render/Image.h"
 #include "engine/sprite/Sprite.h"
@@ -169,10 +170,22 @@ protected:
     }
 
     // --- Photos -------------------------------------------------------------------
-    static Pixel pixelOf(const engine::Image& image, engine::Vec2 design) {
+    // The RGBA pixels of a 1024 x 768 photo in the writable folder (empty if it is not one).
+    static std::vector<std::uint8_t> photo(const std::string& name) {
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(writablePathOf(name))) << name;
+        EXPECT_EQ(image.getWidth(), 1024);
+        EXPECT_EQ(image.getHeight(), 768);
+        if (image.getWidth() != 1024 || image.getHeight() != 768) return {};
+        return image.getData();
+    }
+    // Design point (x, y) is column x, row 767 - y.
+    static Pixel pixelOf(const std::vector<std::uint8_t>& rgba, engine::Vec2 design) {
+        if (rgba.size() != 1024u * 768u * 4u) return {-1, -1, -1, -1};
         const int column = static_cast<int>(design.x);
         const int row = 767 - static_cast<int>(design.y);
-        const std::uint8_t* p = image.getData().data() + (static_cast<std::size_t>(row) * 1024 + column) * 4;
+        const std::uint8_t* p =
+            rgba.data() + (static_cast<std::size_t>(row) * 1024 + static_cast<std::size_t>(column)) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
     static Pixel colourOf(const std::string& image) {

@@ -94,7 +94,8 @@ TEST_F(PizzaPreparation, SauceGoesOnEachBlobOnceInIndexOrder) {
             driver->move(p.x, p.y);
         }
         EXPECT_EQ(pizza->fetchBlobCount(), c.poured);
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(nodes().blobs[static_cast<std::size_t>(k)]->getOpacity(), k < c.poured ? 255 : 0);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(nodes().blobs[static_cast<std::size_t>(k)]->getOpacity(), k < c.poured ? 255 : 0);
         EXPECT_EQ(timesPlayed("ketchup bottle press.mp3"), c.poured);
         EXPECT_EQ(pizza->fetchStep(), 2);
         EXPECT_EQ(pizza->fetchMenuButtonMenu()->getPosition(), engine::Vec2(100000000, 100000000))
@@ -237,10 +238,10 @@ TEST_F(PizzaPreparation, ShakersSprinkleOnlyStrictlyInsideTheirZones) {
         bool sprinkled;
     };
     const Case cases[] = {
-        {true, {400, 450}, false},   {true, {400.5f, 450}, true}, {true, {699.5f, 450}, true},
-        {true, {700, 450}, false},   {true, {500, 200}, false},   {true, {500, 700}, false},
-        {true, {300, 450}, false},   {false, {200, 300}, false},  {false, {200.5f, 300}, true},
-        {false, {300, 300}, true},   {false, {700, 300}, false},  {false, {300, 200}, false},
+        {true, {400, 450}, false},    {true, {400.5f, 450}, true}, {true, {699.5f, 450}, true},
+        {true, {700, 450}, false},    {true, {500, 200}, false},   {true, {500, 700}, false},
+        {true, {300, 450}, false},    {false, {200, 300}, false},  {false, {200.5f, 300}, true},
+        {false, {300, 300}, true},    {false, {700, 300}, false},  {false, {300, 200}, false},
         {false, {300, 699.5f}, true},
     };
     for (const Case& c : cases) {
@@ -293,7 +294,6 @@ TEST_F(PizzaPreparation, ASprinkleTipsShakesAndReturnsTheShaker) {
     const std::vector<std::string> stops = linesWith("sound stop id=");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].substr(0, stops[0].find(' ')), engine::EventLog::formatTime(engine::secondsToMicros(t + 0.8)));
-
 }
 
 TEST_F(PizzaPreparation, WhileOneShakerIsHeldTheOtherCannotBeTaken) {
