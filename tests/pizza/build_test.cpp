@@ -126,4 +126,28 @@ TEST_F(PizzaBuild, TheHintHandSwingsOverTheDoughFromTheStart) {
     EXPECT_EQ(at(hand).y, 252);
 }
 
+// Nothing in the game calls it; the pizza's own form only takes the photo.
+TEST_F(PizzaBuild, TheTaskFinishedSignalTakesTheDishPhoto3sLater) {
+    startPizza();
+    pizza->ButtonAnimation();
+    driver->advanceTo(2.99);
+    EXPECT_TRUE(linesWith("file write Pizza.png").empty());
+    EXPECT_EQ(played(), (std::vector<std::string>{"lets make some pizza.mp3", "take some dough and make the base.mp3"}))
+        << "no settings sound";
+    driver->advanceTo(3.0);
+    EXPECT_EQ(linesWith("file write Pizza.png"), std::vector<std::string>{"3.000 file write Pizza.png"});
+    driver->advanceTo(3.01);
+    EXPECT_EQ(driver->sceneName(), "EatingView");
+}
+
+TEST_F(PizzaBuild, LeavingSwitchesTheKeysOffFirst) {
+    startPizza();
+    pizza->setKeypadEnabled(true);
+    pizza->GoLevel();
+    EXPECT_FALSE(pizza->isKeypadEnabled());
+    EXPECT_EQ(timesCalled("ZelActivity.showInterstitialAd"), 1);
+    driver->advance(0.2);
+    EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
+}
+
 }  // namespace

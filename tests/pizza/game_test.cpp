@@ -1,6 +1,7 @@
 // Whole games: the course of steps and sounds, the two photos, a second
 // game over the first one's photo, and the play.
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/GameGlobals.h"
@@ -45,23 +46,15 @@ TEST_F(PizzaGame, ACompleteGameStepByStep) {
     startPizza();
     driver->advance(2.0);
     std::vector<int> steps{pizza->fetchStep()};
-    rollDough();
-    steps.push_back(pizza->fetchStep());
-    pourSauce();
-    steps.push_back(pizza->fetchStep());
-    placeCheeseBlock();
-    steps.push_back(pizza->fetchStep());
-    grate();
-    steps.push_back(pizza->fetchStep());
-    pickToppings();
-    steps.push_back(pizza->fetchStep());
-    waitForOven();
-    steps.push_back(pizza->fetchStep());
-    bake();
-    steps.push_back(pizza->fetchStep());
-    season();
+    const std::vector<std::function<void()>> stages = {
+        [&] { rollDough(); },    [&] { pourSauce(); },   [&] { placeCheeseBlock(); }, [&] { grate(); },
+        [&] { pickToppings(); }, [&] { waitForOven(); }, [&] { bake(); },             [&] { season(); },
+    };
+    for (const auto& stage : stages) {
+        stage();
+        steps.push_back(pizza->fetchStep());
+    }
     const double seasoned = driver->seconds();
-    steps.push_back(pizza->fetchStep());
     EXPECT_EQ(steps, (std::vector<int>{0, 1, 3, 5, 7, 7, 9, 13, 13}));
     EXPECT_EQ(IsMaking, 8);
 

@@ -27,6 +27,15 @@ protected:
         driver->advance(0.6);
         touchNode(nodes().key);
     }
+    // A fresh game baked for that long.
+    void bakeFor(double seconds) {
+        fresh();
+        reachOven();
+        startBaking();
+        driver->advance(seconds);
+        touchNode(nodes().key);
+        ASSERT_EQ(pizza->fetchStep(), 12);
+    }
     // Taps where the part stands in the oven's own space, which the taps
     // compare with whether or not the oven has arrived.
     void tapOvenPart(const engine::Node* part) {
@@ -216,11 +225,7 @@ TEST_F(PizzaOven, TheLampBlinksInACycleOf1_7s) {
 TEST_F(PizzaOven, StoppingTheBakingPutsTheLampOut) {
     for (double stopAfter : {0.05, 0.75, 6.0}) {
         SCOPED_TRACE(stopAfter);
-        fresh();
-        reachOven();
-        startBaking();
-        driver->advance(stopAfter);
-        touchNode(nodes().key);
+        bakeFor(stopAfter);
         EXPECT_EQ(nodes().lamp->getOpacity(), 0);
         EXPECT_EQ(pizza->fetchLampOpacity(), 0);
         driver->advance(2);
@@ -233,11 +238,7 @@ TEST_F(PizzaOven, StoppingTheBakingPutsTheLampOut) {
 TEST_F(PizzaOven, StoppingEarlyLeavesTheHandSeen) {
     for (double stopAfter : {0.0, 0.5, 4.99, 6.0}) {
         SCOPED_TRACE(stopAfter);
-        fresh();
-        reachOven();
-        startBaking();
-        driver->advance(stopAfter);
-        touchNode(nodes().key);
+        bakeFor(stopAfter);
         EXPECT_EQ(nodes().hand->getScale(), 1);
         driver->advance(6);
         EXPECT_EQ(nodes().hand->getScale(), 1);
