@@ -90,12 +90,12 @@ protected:
     }
     void chooseVegetable(Vegetable v) { tapNode(pasta->vegetableSprites(v)[0]); }
     // Both vegetables chosen, cut by the pushed scene, and the pasta scene
-    // back: the bowl beside the plate with the first pieces.
+    // back: the bowl beside the plate with the first pieces, the hand above it.
     void toPlate(Vegetable first = pasta::Carrot, Vegetable second = pasta::Tomato, int kind = 1) {
         toFridge(kind);
         chooseVegetable(first);
         chooseVegetable(second);
-        driver->advance(0.5 + 0.01 + 1.0 + 0.01 + 0.5);
+        driver->advance(0.5 + 0.01 + 1.0 + 0.01 + 1.0);
         ASSERT_EQ(driver->sceneName(), "PastaView");
         ASSERT_EQ(pasta->platingStep, 0);
     }
@@ -125,6 +125,23 @@ protected:
         pourBottle(pasta->tomatoSauceBottle);
         driver->advance(1.5 + 1.1);
         ASSERT_EQ(pasta->platingStep, 5);
+    }
+
+    // Salt and pepper poured; returns when the last was poured. The photo
+    // follows 5 s later.
+    double pourShakers() {
+        pourBottle(pasta->saltBottle);
+        driver->advance(2.5);
+        pourBottle(pasta->pepperBottle);
+        return driver->seconds();
+    }
+    // A whole game of that pasta in the running pasta scene, up to the eating scene.
+    void playToTheEatingScene(int kind) {
+        toPlate(pasta::Carrot, pasta::Tomato, kind);
+        toShakers();
+        pourShakers();
+        driver->advance(5.01);
+        ASSERT_EQ(driver->sceneName(), "EatingView");
     }
 
     PastaView* pasta = nullptr;
