@@ -88,26 +88,26 @@ void PastaView::EnabledGarlicTray() {
     }
 }
 
-// Any one of the three plates all three.
-void PastaView::plateChillies() {
+// Any one of the three hit plates all three, 0.3 s apart.
+bool PastaView::plateAllIfOneIsHit(const std::array<engine::Sprite*, 3>& items,
+                                   const std::array<engine::Vec2, 3>& targets) {
     bool hit = false;
-    for (engine::Sprite* chilli : chillies) hit = hit || isHit(chilli);
-    if (!hit) return;
+    for (engine::Sprite* item : items) hit = hit || isHit(item);
+    if (!hit) return false;
     ZelSound::playEffect("Button.ogg");
+    for (std::size_t j = 0; j < 3; ++j) tossOntoPlate(items[j], 0.3 * static_cast<double>(j + 1), 0, targets[j], 100);
+    return true;
+}
+
+void PastaView::plateChillies() {
+    if (!plateAllIfOneIsHit(chillies, kChilliesOnPlate)) return;
     platingStep = 3;
-    for (std::size_t j = 0; j < 3; ++j)
-        tossOntoPlate(chillies[j], 0.3 * static_cast<double>(j + 1), 0, kChilliesOnPlate[j], 100);
     popInHintHand(-90, {894, 390}, 2.0f, bob({895, 380}, {895, 390}, 0.5));
 }
 
 void PastaView::plateGarlic() {
-    bool hit = false;
-    for (engine::Sprite* garlic : garlics) hit = hit || isHit(garlic);
-    if (!hit) return;
-    ZelSound::playEffect("Button.ogg");
+    if (!plateAllIfOneIsHit(garlics, kGarlicsOnPlate)) return;
     platingStep = 4;
-    for (std::size_t j = 0; j < 3; ++j)
-        tossOntoPlate(garlics[j], 0.3 * static_cast<double>(j + 1), 0, kGarlicsOnPlate[j], 100);
     garlicTray->runAction(engine::Sequence::create(engine::DelayTime::create(1.4),
                                                    engine::MoveTo::create(0.3, {1500, garlicTray->getPositionY()}),
                                                    engine::MoveTo::create(0.3, {1006, 299})));

@@ -37,37 +37,29 @@ void PastaView::chooseVegetable() {
         }
     }
     if (taken < 0) return;
+    if (vegetableCount > 1) return;
     int& chosen = vegetableChosen[static_cast<std::size_t>(taken)];
     chosen = 1;
-    engine::Sprite* flying = vegetableSprites(taken)[1];
-    const int id = kVegetables[static_cast<std::size_t>(taken)].cuttingItem;
+    const std::size_t n = static_cast<std::size_t>(vegetableCount);  // first choice 0, second 1
 
-    switch (vegetableCount) {
-        case 0:
-            ZelSound::playEffect("Button.ogg");
-            flying->setLocalZOrder(5);
-            flying->runAction(engine::Sequence::create(engine::MoveTo::create(0.3, kTrayLanding[0]),
-                                                       engine::ScaleTo::create(0.1, 1.5f)));
-            vegetableCount = 1;
-            chosen = 3;
-            selectedCuttingItem[0] = id;
-            break;
-        case 1:
-            ZelSound::playEffect("Button.ogg");
-            flying->setLocalZOrder(6);
-            flying->runAction(engine::Sequence::create(engine::MoveTo::create(0.3, kTrayLanding[1]),
-                                                       engine::ScaleTo::create(0.1, 1.5f)));
-            cookingStep = 6;
-            vegetableCount = 2;
-            hintHand->stopAllActions();
-            hintHand->setScale(0);
-            chosen = 3;
-            selectedCuttingItem[1] = id;
-            scheduleOnce(&PastaView::HideSelectedItemTray, 0.5f);
-            Create_Sprite_for_SelectedItem();
-            break;
-        default:
-            break;
+    ZelSound::playEffect("Button.ogg");
+    engine::Sprite* flying = vegetableSprites(taken)[1];
+    flying->setLocalZOrder(n == 0 ? 5 : 6);
+    flying->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.3, kTrayLanding[n]), engine::ScaleTo::create(0.1, 1.5f)));
+    if (n == 0) {
+        vegetableCount = 1;
+    } else {
+        cookingStep = 6;
+        vegetableCount = 2;
+        hintHand->stopAllActions();
+        hintHand->setScale(0);
+    }
+    chosen = 3;
+    selectedCuttingItem[n] = kVegetables[static_cast<std::size_t>(taken)].cuttingItem;
+    if (n == 1) {
+        scheduleOnce(&PastaView::HideSelectedItemTray, 0.5f);
+        Create_Sprite_for_SelectedItem();
     }
 }
 
@@ -80,7 +72,7 @@ void PastaView::Create_Sprite_for_SelectedItem() {
         std::array<engine::Sprite*, 5>& pieces = first ? firstPieces : secondPieces;
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             pieces[k] = Create_Sprite(plateLayer, first ? row.firstPieces : row.secondPieces, {10000, 10000}, 2);
-            if (first) pieces[k]->setScale(row.firstPieceScale);
+            if (first && row.firstPieceScale != 1) pieces[k]->setScale(row.firstPieceScale);
         }
         for (std::size_t k = 0; k < pieces.size(); ++k) pieces[k]->setPosition(kPiecesWaiting[k]);
         if (!first) break;

@@ -211,6 +211,7 @@ private:
     // A piece, chilli or garlic hops onto the plate in 0.5 s after a wait
     // (none for 0), first set to `scale` when that is above 0.
     static void tossOntoPlate(engine::Sprite* item, double wait, float scale, engine::Vec2 to, float height);
+    bool plateAllIfOneIsHit(const std::array<engine::Sprite*, 3>& items, const std::array<engine::Vec2, 3>& targets);
     void plateChillies();
     void plateGarlic();
     void pickBottle(int first, int last);

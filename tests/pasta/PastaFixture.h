@@ -99,14 +99,22 @@ protected:
         ASSERT_EQ(driver->sceneName(), "PastaView");
         ASSERT_EQ(pasta->platingStep, 0);
     }
-    // Both bowls tipped, then chillies and garlic; the sauce bottles are on their tray.
-    void toSauces() {
+    // Each bowl tipped once it is there; the garlic tray is in.
+    void tipBothBowls() {
         tapNode(pasta->vegetableBowl);
         driver->advance(2.4);
         tapNode(pasta->vegetableBowl);
         driver->advance(2.4);
+    }
+    // The bowls and the chillies plated.
+    void toGarlic() {
+        tipBothBowls();
         tapNode(pasta->chillies[0]);
         driver->advance(1.0);
+    }
+    // The garlic plated too; the sauce bottles are on their tray.
+    void toSauces() {
+        toGarlic();
         tapNode(pasta->garlics[0]);
         driver->advance(2.0);
         ASSERT_EQ(pasta->platingStep, 4);

@@ -98,10 +98,7 @@ TEST_F(Plate, PlatingOrders) {
         fresh();
         startPasta();
         toPlate(Brinjal, Onion, 2);
-        tapNode(pasta->vegetableBowl);
-        driver->advance(2.4);
-        tapNode(pasta->vegetableBowl);
-        driver->advance(2.4);
+        tipBothBowls();
 
         tapNode(pasta->chillies[c.chilli]);
         const double chilliTap = driver->seconds();
@@ -158,12 +155,7 @@ TEST_F(Plate, PlatingOrders) {
 // A sauce bottle taken while it is still coming onto the tray stops there
 // and follows the finger.
 TEST_F(Plate, BottleTakenOnItsWayFollowsTheFinger) {
-    tapNode(pasta->vegetableBowl);
-    driver->advance(2.4);
-    tapNode(pasta->vegetableBowl);
-    driver->advance(2.4);
-    tapNode(pasta->chillies[0]);
-    driver->advance(1.0);
+    toGarlic();
     tapNode(pasta->garlics[0]);
     driver->advance(1.85);
     const engine::Vec2 onTheWay = pasta->tomatoSauceBottle->getPosition();
