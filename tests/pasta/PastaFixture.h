@@ -12,6 +12,7 @@
 #include "engine/driver/EventLog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sprite/Sprite.h"
+#include "kit/ZelNavigation.h"
 #include "pasta_salad/PastaTables.h"
 #include "pasta_salad/PastaView.h"
 #include "tests/support/SceneFixture.h"
@@ -89,14 +90,24 @@ protected:
         driver->advance(5.5);
     }
     void chooseVegetable(Vegetable v) { tapNode(pasta->vegetableSprites(v)[0]); }
+    // The cutting scene on top ends as it does when its last cut is done:
+    // it pops itself. (Popped here, the tests do not depend on how long the
+    // cutting takes.)
+    void finishCutting() {
+        ASSERT_EQ(driver->sceneName(), "CuttingVegetable");
+        ZelNavigation::popView();
+        driver->step();
+        ASSERT_EQ(driver->sceneName(), "PastaView");
+    }
     // Both vegetables chosen, cut by the pushed scene, and the pasta scene
     // back: the bowl beside the plate with the first pieces, the hand above it.
     void toPlate(Vegetable first = pasta::Carrot, Vegetable second = pasta::Tomato, int kind = 1) {
         toFridge(kind);
         chooseVegetable(first);
         chooseVegetable(second);
-        driver->advance(0.5 + 0.01 + 1.0 + 0.01 + 1.0);
-        ASSERT_EQ(driver->sceneName(), "PastaView");
+        driver->advance(0.51 + 0.5);
+        finishCutting();
+        driver->advance(1.0);
         ASSERT_EQ(pasta->platingStep, 0);
     }
     // Each bowl tipped once it is there; the garlic tray is in.

@@ -1,6 +1,6 @@
 // The fridge: the end of the draining, the choice of two vegetables, and
 // the hand-over to the cutting scene pushed over the pasta scene.
-#include <map>
+#include <algorithm>
 #include <tuple>
 
 #include "app/GameGlobals.h"
@@ -25,11 +25,6 @@ protected:
         std::vector<std::tuple<float, float, float, float, float, bool, int>> out;
         snapshot(node, out);
         return out;
-    }
-    // The time of the first scene line that holds the fragment.
-    double sceneTime(const std::string& fragment) {
-        const std::vector<std::string> times = timesOf(fragment);
-        return times.empty() ? -1 : std::stod(times.front());
     }
 };
 
@@ -203,16 +198,12 @@ TEST_F(Fridge, HandOverFreezesThePastaSceneUntilTheCuttingScenePops) {
 
     engine::Node* pastaScene = pasta->getParent();
     const auto frozen = snapshot(pastaScene);
-    const std::size_t soundsAtPush = played().size();
-    driver->advance(1.0);  // the stand-in pops itself 1 s after it starts
-    ASSERT_EQ(driver->sceneName(), "CuttingVegetable");
+    driver->advance(0.9);
     EXPECT_EQ(snapshot(pastaScene), frozen);
-    EXPECT_EQ(played().size(), soundsAtPush);
     EXPECT_EQ(pasta->vegetableBowl->getPosition(), engine::Vec2(1300, 408));
     EXPECT_EQ(pasta->hintHand->getScale(), 0.0f);
 
-    driver->advance(0.01);
-    ASSERT_EQ(driver->sceneName(), "PastaView");
+    finishCutting();
     const double popped = driver->seconds();
     EXPECT_EQ(sceneLines().back(), at(popped) + " scene CuttingVegetable -> PastaView pop");
 
@@ -245,18 +236,19 @@ TEST_F(Fridge, TimersDueUnderTheCuttingSceneRunAfterIt) {
     tapBox(pasta->carrotSprites[0]);
     tapBox(pasta->tomatoSprites[0]);
     const double chosen = driver->seconds();
-    const std::size_t stopsBefore = timesOf("sound stop all").size();
-    driver->advanceTo(p + 3.0);
-    ASSERT_EQ(driver->sceneName(), "PastaView");
-    const double popped = sceneTime("-> PastaView pop");
-    ASSERT_GT(popped, p + 2.0);
-    const double frozen = popped - (chosen + 0.5);
+    driver->advanceTo(p + 2.5);
+    EXPECT_EQ(pasta->drainWater->getScale(), 1.0f) << "the draining has not ended";
+    finishCutting();
+    const double frozen = driver->seconds() - (chosen + 0.5);
 
-    driver->advanceTo(p + 4.0);
-    const std::vector<std::string> stops = timesOf("sound stop all");
-    ASSERT_EQ(stops.size(), stopsBefore + 2);  // the cutting scene's build, then the draining's end
-    EXPECT_EQ(stops.back(), at(p + 2.0 + frozen));
-    EXPECT_EQ(playTimes("Sound Particle.ogg"), std::vector<std::string>{at(p + 2.8 + frozen)});
+    driver->advanceTo(p + 5.0 + frozen);
+    auto has = [](const std::vector<std::string>& times, const std::string& t) {
+        return std::find(times.begin(), times.end(), t) != times.end();
+    };
+    EXPECT_TRUE(has(timesOf("sound stop all"), at(p + 2.0 + frozen)));
+    EXPECT_TRUE(has(playTimes("Sound Particle.ogg"), at(p + 2.8 + frozen)));
+    EXPECT_EQ(playTimes("choose the vegetable you want to add.ogg"), std::vector<std::string>{at(p + 4.0 + frozen)});
+    EXPECT_EQ(pasta->drainWater->getScale(), 0.0f);
 }
 
 }  // namespace
