@@ -94,7 +94,8 @@ void PastaView::switchStoveOn() {
 
 void PastaView::setPastaOpacity() {
     if (pastaType < 1 || pastaType > 3) return;
-    engine::Sprite* pasta = boilPasta[static_cast<std::size_t>(kPastaKinds[static_cast<std::size_t>(pastaType - 1)].boiling)];
+    engine::Sprite* pasta =
+        boilPasta[static_cast<std::size_t>(kPastaKinds[static_cast<std::size_t>(pastaType - 1)].boiling)];
     if (pasta->getOpacity() <= 239) pasta->setOpacity(static_cast<std::uint8_t>(pasta->getOpacity() + 10));
 }
 

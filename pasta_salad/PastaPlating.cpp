@@ -161,7 +161,8 @@ void PastaView::pourSauce(int b) {
     this->*row.state = 2;
     bottle->setPosition(row.pouredAt);
     bottle->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(0.5),
-                                               engine::RotateTo::create(0.3, 0), engine::MoveTo::create(0.3, row.home)));
+                                               engine::RotateTo::create(0.3, 0),
+                                               engine::MoveTo::create(0.3, row.home)));
     (this->*row.spread)->runAction(after(0.3, engine::ScaleTo::create(0.5, 1)));
     holdingBottle = 0;
     hintHand->stopAllActions();
@@ -194,17 +195,19 @@ void PastaView::pourShaker(int b) {
     this->*row.state = 2;
     shaker->setPosition(row.pouredAt);
     shaker->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(1.5),
-                                               engine::RotateTo::create(0.3, 0), engine::MoveTo::create(0.3, row.home)));
-    shaker->runAction(after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.1, {421, 356}),
-                                                                                 engine::MoveTo::create(0.2, row.pouredAt)),
-                                                        5)));
+                                               engine::RotateTo::create(0.3, 0),
+                                               engine::MoveTo::create(0.3, row.home)));
+    shaker->runAction(
+        after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.1, {421, 356}),
+                                                                   engine::MoveTo::create(0.2, row.pouredAt)),
+                                          5)));
     sprinkle->setPosition(344, 318);
     sprinkle->setScale(0);
     sprinkle->runAction(after(0.3, engine::ScaleTo::create(0, 1)));
-    sprinkle->runAction(engine::Repeat::create(
-        engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.3, {319, 293}), engine::Hide::create(),
-                                 engine::MoveTo::create(0, {344, 318})),
-        5));
+    sprinkle->runAction(
+        engine::Repeat::create(engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.3, {319, 293}),
+                                                        engine::Hide::create(), engine::MoveTo::create(0, {344, 318})),
+                               5));
     taskParticle->setPosition(349, 323);
     scheduleOnce(&PastaView::CompleteTaskParticle, 1.3f);
     holdingBottle = 0;

@@ -36,8 +36,7 @@ void PastaView::chooseVegetable() {
             if (vegetableChosen[static_cast<std::size_t>(v)] == 0 && isHit(vegetableSprites(v)[i])) taken = v;
         }
     }
-    if (taken < 0) return;
-    if (vegetableCount > 1) return;
+    if (taken < 0 || vegetableCount > 1) return;
     int& chosen = vegetableChosen[static_cast<std::size_t>(taken)];
     chosen = 1;
     const std::size_t n = static_cast<std::size_t>(vegetableCount);  // first choice 0, second 1

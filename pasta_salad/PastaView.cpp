@@ -121,10 +121,11 @@ void PastaView::buildFridge() {
     vegetableTray = Create_Sprite(vegetableLayer, "Burger_tray.png", {937, -500});
     for (std::size_t i = 0; i < 2; ++i)
         for (int v : kFridgeMakingOrder)
-            vegetableSprites(v)[i] = Create_Sprite(vegetableLayer, kVegetables[static_cast<std::size_t>(v)].image,
-                                                   {10000, 10000});
+            vegetableSprites(v)[i] =
+                Create_Sprite(vegetableLayer, kVegetables[static_cast<std::size_t>(v)].image, {10000, 10000});
     for (std::size_t i = 0; i < 2; ++i)
-        for (int v : kFridgeMakingOrder) vegetableSprites(v)[i]->setPosition(kVegetables[static_cast<std::size_t>(v)].at[i]);
+        for (int v : kFridgeMakingOrder)
+            vegetableSprites(v)[i]->setPosition(kVegetables[static_cast<std::size_t>(v)].at[i]);
 }
 
 void PastaView::buildPlate() {

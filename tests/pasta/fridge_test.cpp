@@ -16,7 +16,8 @@ class Fridge : public PastaFixture {
 protected:
     // Position, scale, turn, visibility and opacity of every node under the
     // node: what a frozen scene must keep.
-    static void snapshot(const engine::Node* node, std::vector<std::tuple<float, float, float, float, float, bool, int>>& out) {
+    static void snapshot(const engine::Node* node,
+                         std::vector<std::tuple<float, float, float, float, float, bool, int>>& out) {
         out.emplace_back(node->getPositionX(), node->getPositionY(), node->getScaleX(), node->getScaleY(),
                          node->getRotation(), node->isVisible(), node->getOpacity());
         for (const engine::Node* child : node->getChildren()) snapshot(child, out);

@@ -110,7 +110,8 @@ TEST_F(Plate, PlatingOrders) {
         const double garlicTap = driver->seconds();
         EXPECT_EQ(pasta->platingStep, 4);
         driver->advanceTo(garlicTap + 1.7);
-        EXPECT_EQ(playTimes("add the chilli sause and tomato sause.ogg"), std::vector<std::string>{at(garlicTap + 1.7)});
+        EXPECT_EQ(playTimes("add the chilli sause and tomato sause.ogg"),
+                  std::vector<std::string>{at(garlicTap + 1.7)});
         driver->advanceTo(garlicTap + 2.0);
         for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(pasta->garlics[j]->getPosition(), kGarlicsOnPlate[j]);
         EXPECT_EQ(pasta->chilliSauceBottle->getPosition(), kBottles[ChilliSauce].home);

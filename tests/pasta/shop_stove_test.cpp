@@ -65,7 +65,8 @@ TEST_F(Shop, PastaBoxTable) {
             SCOPED_TRACE("column " + std::to_string(column) + ", kind " + std::to_string(k.type));
             fresh();
             startPasta();
-            engine::Sprite* box = pasta->pastaBoxes[static_cast<std::size_t>(column)][static_cast<std::size_t>(k.type - 1)];
+            engine::Sprite* box =
+                pasta->pastaBoxes[static_cast<std::size_t>(column)][static_cast<std::size_t>(k.type - 1)];
             EXPECT_EQ(imageOf(box), boxImages[k.type - 1]);
             choosePasta(k.type, column);
             EXPECT_EQ(pasta->pastaType, k.type);

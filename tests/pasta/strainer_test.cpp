@@ -142,7 +142,8 @@ TEST_F(Strainer, FallingPiecesRepeatTheirOwnDraws) {
     struct Piece {
         double delay, dx, dy;
     };
-    const Piece pieces[5] = {{0.0, 0.5, 0.5}, {0.25, 0.0, 0.75}, {0.5, 0.25, 0.75}, {0.75, 0.75, 0.0}, {0.1, 0.5, 0.25}};
+    const Piece pieces[5] = {
+        {0.0, 0.5, 0.5}, {0.25, 0.0, 0.75}, {0.5, 0.25, 0.75}, {0.75, 0.75, 0.0}, {0.1, 0.5, 0.25}};
     std::vector<std::uint32_t> draws;
     for (const Piece& p : pieces)
         for (double f : {p.delay, p.dx, p.dy}) draws.push_back(static_cast<std::uint32_t>(std::ldexp(f, 32)));
