@@ -159,7 +159,9 @@ TEST(WindowLive, TheWindowsEventsReachTheGame) {
     ASSERT_EQ(code, 0) << err.str();
     ASSERT_TRUE(runner.usedWindow()) << err.str();
     EXPECT_EQ(runner.lastTitle(), "Window Test");
-    EXPECT_GT(runner.presentedFrames(), 10);
+    // How many frames reach the screen depends on the machine's load; that
+    // some do is what counts here.
+    EXPECT_GT(runner.presentedFrames(), 0);
 
     std::vector<std::string> expected = {"began 100 700", "moved 612 384", "ended 612 384",
                                          "began 512 384", "cancelled 512 384"};
