@@ -108,12 +108,14 @@ protected:
         for (int i = 0; i < 4; ++i) rub(fridge()->fetchInnerDust(i), 49);
         lift();
     }
-    void reachVegetables() {
-        startFridge();
+    // The activity, from its start to the vegetables with the dustbin in.
+    FreezerCleaningView* reachVegetables() {
+        FreezerCleaningView* f = startFridge();
         cleanOutside();
         driver->advance(1.0);
         openAndCleanInside();
-        driver->advance(0.6);  // the dustbin is in
+        driver->advance(0.6);
+        return f;
     }
 
     // --- The vegetables --------------------------------------------------------
