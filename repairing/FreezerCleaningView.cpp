@@ -131,10 +131,6 @@ void setOpacityClamped(engine::Node* node, int value) {
 
 engine::MoveTo* moveTo(double seconds, engine::Vec2 to) { return ZelMoveTo::applyMove(seconds, to.x, to.y); }
 
-engine::Animation* frames(const std::vector<std::string>& files, double delay) {
-    return engine::Animation::create(files, delay);
-}
-
 }  // namespace
 
 FreezerCleaningView::FreezerCleaningView() : SceneFactory(kFridgeTable) {}
@@ -190,7 +186,7 @@ void FreezerCleaningView::Create_Sprite() {
 
     std::vector<std::string> smokeFrames;
     for (int n = 1; n <= 9; ++n) smokeFrames.push_back("smoke_" + std::to_string(n) + ".png");
-    engine::Animation* smoke = frames(smokeFrames, 0.3);
+    engine::Animation* smoke = engine::Animation::create(smokeFrames, 0.3);
     const engine::Vec2 smokeAt[3] = {{666, 580}, {562, 555}, {461, 442}};
     for (std::size_t i = 0; i < vegetableSmoke.size(); ++i) {
         ZelImage* s = add("smoke_1.png", smokeAt[i]);
@@ -285,7 +281,7 @@ void FreezerCleaningView::CompleteStageParticle() {
 
 void FreezerCleaningView::BlinkDustbinEyes() {
     for (ZelImage* eye : dustbinEyes) {
-        engine::Animation* blink = frames(
+        engine::Animation* blink = engine::Animation::create(
             {"dust_eye_anim_1.png", "dust_eye_anim_2.png", "dust_eye_anim_1.png", "dust_eye_anim_3.png"}, 0.2);
         eye->runAction(ZelRepeatForever::applyRepeatForever(engine::Animate::create(blink)));
     }

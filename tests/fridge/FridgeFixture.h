@@ -100,20 +100,26 @@ protected:
         lift();
     }
     void openDoor() { tapNode(fridge()->fetchHandleArea()); }
-    // From the handle offered to the vegetables (step 5), towel slid in.
-    void openAndCleanInside() {
-        openDoor();
-        driver->advance(1.0);
-        grabTowel();
-        for (int i = 0; i < 4; ++i) rub(fridge()->fetchInnerDust(i), 49);
-        lift();
-    }
-    // The activity, from its start to the vegetables with the dustbin in.
-    FreezerCleaningView* reachVegetables() {
+    // From the start to the inside being wiped: the outside clean, the door
+    // open, the towel back and held again.
+    FreezerCleaningView* reachInsideWipe() {
         FreezerCleaningView* f = startFridge();
         cleanOutside();
         driver->advance(1.0);
-        openAndCleanInside();
+        openDoor();
+        driver->advance(1.0);
+        grabTowel();
+        return f;
+    }
+    // With the towel held inside: each patch to 10, and so the inside clean.
+    void wipeInside() {
+        for (int i = 0; i < 4; ++i) rub(fridge()->fetchInnerDust(i), 49);
+    }
+    // The activity, from its start to the vegetables with the dustbin in.
+    FreezerCleaningView* reachVegetables() {
+        FreezerCleaningView* f = reachInsideWipe();
+        wipeInside();
+        lift();
         driver->advance(0.6);
         return f;
     }

@@ -49,12 +49,7 @@ TEST_F(Towel, OuterDustNeedsEightyHitsAndTheSmellStaysFaint) {
 }
 
 TEST_F(Towel, InnerDustGoesToTenThenFiveAndTheInsideIsCleanAtTen) {
-    FreezerCleaningView* f = startFridge();
-    cleanOutside();
-    driver->advance(1.0);
-    openDoor();
-    driver->advance(1.0);
-    grabTowel();
+    FreezerCleaningView* f = reachInsideWipe();
     ASSERT_EQ(f->fetchCleaningStep(), 4);
 
     ZelImage* patch = f->fetchInnerDust(0);
@@ -82,12 +77,7 @@ TEST_F(Towel, OneMoveLowersEveryPatchUnderTheCornerOnce) {
     art.push_back({"Freezer_dust_1.png", 300, 300});  // x 458..758, y 379..679
     art.push_back({"Freezer_dust_3.png", 300, 300});  // x 712..1012, y 413..713
     fresh();
-    FreezerCleaningView* f = startFridge();
-    cleanOutside();
-    driver->advance(1.0);
-    openDoor();
-    driver->advance(1.0);
-    grabTowel();
+    FreezerCleaningView* f = reachInsideWipe();
 
     const engine::Rect a = worldBox(f->fetchInnerDust(0));
     const engine::Rect b = worldBox(f->fetchInnerDust(2));
@@ -333,7 +323,7 @@ TEST_F(Towel, EachTapAnswersOnlyInItsOwnStep) {
         }
         if (c.reach >= 5) {
             grabTowel();
-            for (int i = 0; i < 4; ++i) rub(f->fetchInnerDust(i), 49);
+            wipeInside();
             lift();
             driver->advance(1.0);
         }

@@ -21,13 +21,8 @@ protected:
 };
 
 TEST_F(Vegetables, InsideCleanBringsTheDustbinAndTheHintHand) {
-    FreezerCleaningView* f = startFridge();
-    cleanOutside();
-    driver->advance(1.0);
-    openDoor();
-    driver->advance(1.0);
-    grabTowel();
-    for (int i = 0; i < 4; ++i) rub(f->fetchInnerDust(i), 49);
+    FreezerCleaningView* f = reachInsideWipe();
+    wipeInside();
     const double clean = driver->seconds();
     ASSERT_EQ(f->fetchCleaningStep(), 5);
     EXPECT_DOUBLE_EQ(playedAt("throw the garbage in the dustbin.mp3"), clean);
@@ -69,8 +64,12 @@ TEST_F(Vegetables, DustbinEyesBlinkFromThreeSecondsAfterTheInsideIsClean) {
 
     cleanOutside();
     driver->advance(1.0);
-    openAndCleanInside();
+    openDoor();
+    driver->advance(1.0);
+    grabTowel();
+    wipeInside();
     const double clean = driver->seconds();
+    lift();
     struct Frame {
         double after;
         const char* image;
