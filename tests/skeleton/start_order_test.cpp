@@ -53,7 +53,7 @@ const std::map<std::string, Calls> kExpected = {
     {"BulbRepairingView", kSkeletonDefault},
     {"StoveRepairingView", kSkeletonDefault},
     {"OvenRepairingView", kSkeletonDefault},
-    {"TableChairRepairingView", kSkeletonDefault},
+    {"TableChairRepairingView", {"popup off", "hide more", "stop effects"}},
     {"PlatformRepairingView", kSkeletonDefault},
     {"DishWashingView", kSkeletonDefault},
 };
