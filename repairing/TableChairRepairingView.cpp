@@ -53,6 +53,12 @@ constexpr engine::Vec2 kHandAtTable{374, 234}, kHandAtTableBob{384, 234};
 constexpr engine::Vec2 kHandAtBowl{660, 573}, kHandAtBowlBob{660, 583};
 constexpr engine::Vec2 kHandAtChair{236, 100}, kHandAtChairBob{226, 100};
 
+// The finger carries the piece; true when it has brought it into the window.
+bool followInto(ZelImage* piece, engine::Vec2 finger, const Window& window) {
+    piece->applyPosition(finger.x, finger.y);
+    return window.contains(finger);
+}
+
 const char* voiceFile(int step) {
     switch (step) {
         case 1: return "fix it properly.ogg";
@@ -204,19 +210,22 @@ void TableChairRepairingView::onTouchesEnded(engine::Touch* touch, engine::Event
 
 // --- The table ---------------------------------------------------------------------------
 
-void TableChairRepairingView::takeTablePiece() {
+void TableChairRepairingView::takeUp(ZelImage* piece) {
     ZelSound::playEffect("Button.ogg");
-    repairStep = kTableHeld;
-    tablePiece->stopAllActions();
+    piece->stopAllActions();
     hintHand->stopAllActions();
     hintHand->applyPosition(kFar.x, kFar.y);
+}
+
+void TableChairRepairingView::takeTablePiece() {
+    takeUp(tablePiece);
+    repairStep = kTableHeld;
     tablePiece->setLocalZOrder(1);
 }
 
 void TableChairRepairingView::carryTablePiece() {
     parkMenuButton();
-    tablePiece->applyPosition(touchPoint_.x, touchPoint_.y);
-    if (kTableWindow.contains(touchPoint_)) fixTable();
+    if (followInto(tablePiece, touchPoint_, kTableWindow)) fixTable();
 }
 
 void TableChairRepairingView::fixTable() {
@@ -267,8 +276,7 @@ void TableChairRepairingView::carryBowlPiece() {
     if (held < 0) return;
     const auto i = static_cast<std::size_t>(held);
     const BowlPiece& piece = kBowlPieces[i];
-    bowlPieces[i]->applyPosition(touchPoint_.x, touchPoint_.y);
-    if (!piece.window.contains(touchPoint_)) return;
+    if (!followInto(bowlPieces[i], touchPoint_, piece.window)) return;
     bowlPieces[i]->applyPosition(piece.snap.x, piece.snap.y);
     placeParticle->setPosition(piece.snap);
     placeParticle->resetSystem();
@@ -298,18 +306,14 @@ void TableChairRepairingView::returnBowlPiece() {
 // --- The chair ---------------------------------------------------------------------------
 
 void TableChairRepairingView::takeChairLeg() {
-    ZelSound::playEffect("Button.ogg");
+    takeUp(chairLeg);
     legState = kHeld;
-    chairLeg->stopAllActions();
-    hintHand->stopAllActions();
-    hintHand->applyPosition(kFar.x, kFar.y);
     chairLeg->applyRotation(70);
 }
 
 void TableChairRepairingView::carryChairLeg() {
     parkMenuButton();
-    chairLeg->applyPosition(touchPoint_.x, touchPoint_.y);
-    if (kLegWindow.contains(touchPoint_)) fixChair();
+    if (followInto(chairLeg, touchPoint_, kLegWindow)) fixChair();
 }
 
 void TableChairRepairingView::fixChair() {

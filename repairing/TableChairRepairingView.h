@@ -78,6 +78,9 @@ private:
     // The hand stops, stands at `at` and bobs to `to` and back, forever.
     void bobHintHand(engine::Vec2 at, engine::Vec2 to);
 
+    // "Button.ogg"; the piece stops and the hand leaves.
+    void takeUp(ZelImage* piece);
+
     void takeTablePiece();
     void carryTablePiece();
     void fixTable();

@@ -15,6 +15,7 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelImage.h"
 #include "repairing/TableChairRepairingView.h"
+#include "tests/repair_hub/HubFixture.h"
 #include "tests/support/SceneFixture.h"
 
 namespace table_test {
@@ -46,22 +47,14 @@ inline constexpr engine::Vec2 kLegHome{200, 100};
 // Outside every window and clear of every piece.
 inline constexpr engine::Vec2 kNowhere{620, 150};
 
-// A short burst, so a test can see a particle system restart.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
-
 class TableChairsFixture : public test::SceneFixture {
 protected:
     using View = TableChairRepairingView;
 
     View* open() {
-        driver->writeAsset("ButterflyCatch.plist", kBurstPlist);
-        driver->writeAsset("ParticalCompletion.plist", kBurstPlist);
+        // The hub's short burst, so a test can see either system restart.
+        driver->writeAsset("ButterflyCatch.plist", hub_test::kSparklePlist);
+        driver->writeAsset("ParticalCompletion.plist", hub_test::kSparklePlist);
         view = start<View>();
         return view;
     }
