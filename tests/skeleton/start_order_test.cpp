@@ -39,7 +39,7 @@ const std::map<std::string, Calls> kExpected = {
     {"SplashScreen", {"hide more"}},
     {"HelloWorld", {"stop effects"}},
     {"LevelSelectionView", {"popup off", "stop effects"}},
-    {"MainKitchen", kSkeletonDefault},
+    {"MainKitchen", {"popup off", "hide more", "stop effects"}},
     {"BurgerView", kSkeletonDefault},
     {"FrankieView", kSkeletonDefault},
     {"MilkShakeView", {"hide more", "popup off", "stop effects"}},  // its own build stops the effects

@@ -1,0 +1,65 @@
+#pragma once
+// The kitchen hub for one test: fresh globals and driver, sized clouds, and
+// the dish draws scripted so the test knows which cloud shows which dish.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "engine/sprite/Sprite.h"
+#include "kitchen/MainKitchen.h"
+#include "tests/support/SceneFixture.h"
+
+namespace hub_test {
+
+class HubFixture : public test::SceneFixture {
+protected:
+    // Five clouds of one size (the hit tests depend on it).
+    static std::vector<test::ArtSize> clouds(int width, int height) {
+        std::vector<test::ArtSize> out;
+        for (int id = 1; id <= 5; ++id) out.push_back({"cloud_popup_" + std::to_string(id) + ".png", width, height});
+        return out;
+    }
+
+    // The draws that give the clouds dishes a and b with 1 s pulse pauses.
+    static std::vector<std::uint32_t> dishes(int a, int b) {
+        return {static_cast<std::uint32_t>(a - 1), static_cast<std::uint32_t>(b - 1), 0, 0};
+    }
+
+    // The task and stage particles as small emitters that run until
+    // stopped (a missing file would give an empty system that never runs).
+    void writeParticles() {
+        const std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+            "  <key>maxParticles</key>\n  <real>20</real>\n"
+            "  <key>duration</key>\n  <real>-1</real>\n"
+            "  <key>particleLifespan</key>\n  <real>1</real>\n"
+            "</dict>\n</plist>\n";
+        driver->writeAsset("ButterflyCatch.plist", plist);
+        driver->writeAsset("ParticalCompletion.plist", plist);
+    }
+
+    // A fresh hub at time 0 whose first draws are `draws`.
+    MainKitchen* startHub(const std::vector<std::uint32_t>& draws) {
+        fresh();
+        writeParticles();
+        driver->random().script(draws);
+        return start<MainKitchen>();
+    }
+
+    // The image a sprite shows ("char1_lips_17.png").
+    static std::string imageOf(const engine::Sprite* sprite) {
+        const std::string& path = sprite->getTexture()->getPath();
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    // The time of the first event line containing fragment, or -1.
+    double firstTimeOf(const std::string& fragment) {
+        for (const std::string& line : linesWith(fragment)) return std::stod(line.substr(0, line.find(' ')));
+        return -1;
+    }
+};
+
+}  // namespace hub_test
