@@ -261,7 +261,7 @@ void ParticleSystem::draw(RenderContext& ctx, const DrawState& state) {
         if (alpha <= 0) continue;
         const Vec2 at = shifted ? p.pos + toLocal.apply(p.startPos) : p.pos;
         DrawState ds;
-        ds.additive = config_.blend.dst == BlendFunc::One;
+        ds.blend = config_.blend.dst == BlendFunc::One ? DrawBlend::Add : DrawBlend::Over;
         ds.transform = state.transform * AffineTransform::translation(at.x, at.y) *
                        AffineTransform::rotationClockwise(p.rotation) * AffineTransform::translation(-s / 2, -s / 2);
         ds.alpha = alpha;

@@ -264,11 +264,7 @@ void Canvas::fillRect(const Rect& local, const AffineTransform& m, Color4B c, Bl
     std::uint32_t* const target = pixels_.data();
     const std::int64_t stride = width_;
     forEachSpan(pts, 4, clip_.c0, clip_.c1, clip_.r0, clip_.r1, [&](int row, int c0, int c1) {
-        std::uint32_t* d = target + row * stride + c0;
-        if (blend == BlendMode::Additive)
-            fillSpan<BlendMode::Additive>(d, c1 - c0, p);
-        else
-            fillSpan<BlendMode::Normal>(d, c1 - c0, p);
+        fillSpanWith(blend, target + row * stride + c0, c1 - c0, p);
     });
 }
 

@@ -12,8 +12,8 @@
 //
 // Sampling: nearest for quads the transform keeps unscaled and at right
 // angles, bilinear otherwise; samples never reach outside the rectangle.
-// Blending is source-over on premultiplied colour, so the target stays at
-// alpha 0 wherever nothing is drawn.
+// Blending is source-over on premultiplied colour unless the style says
+// otherwise, so the target stays at alpha 0 wherever nothing is drawn.
 
 #include <cstdint>
 #include <vector>
@@ -26,9 +26,12 @@ namespace engine {
 class Image;
 class Texture2D;
 
+// Factors (source, target) on premultiplied colour.
 enum class BlendMode {
-    Normal,    // premultiplied source-over (one, one - source alpha)
-    Additive,  // (one, one), saturating
+    Normal,       // source-over (one, one - source alpha)
+    Additive,     // (one, one), saturating
+    Replace,      // (one, zero): the source takes the pixel, alpha and all
+    TargetAlpha,  // (target alpha, zero): the source, kept as much as the pixel was opaque
 };
 
 struct DrawStyle {

@@ -24,7 +24,12 @@ void CanvasRenderContext::drawTexture(const Texture2D& texture, const Rect& text
     style.opacity = opacityByte(state.alpha);
     style.flipX = flipX;
     style.flipY = flipY;
-    style.blend = state.additive ? BlendMode::Additive : blend_;
+    switch (state.blend) {
+        case DrawBlend::Over: style.blend = blend_; break;
+        case DrawBlend::Add: style.blend = BlendMode::Additive; break;
+        case DrawBlend::Replace: style.blend = BlendMode::Replace; break;
+        case DrawBlend::TargetAlpha: style.blend = BlendMode::TargetAlpha; break;
+    }
     top().drawTexture(texture, textureRect, toTarget, style);
 }
 

@@ -47,6 +47,14 @@ inline std::uint32_t modulate(std::uint32_t p, const Modulation& m) {
     }
 }
 
+// Whether a clear source pixel leaves its target alone: it does where the
+// target's factor is not zero (over, additive), and the loops skip such
+// pixels; under replace and target alpha it clears the target.
+template <BlendMode B>
+constexpr bool clearKeepsTarget() {
+    return B == BlendMode::Normal || B == BlendMode::Additive;
+}
+
 template <BlendMode B>
 inline void blendInto(std::uint32_t& d, std::uint32_t s) {
     if constexpr (B == BlendMode::Normal) {
@@ -55,8 +63,12 @@ inline void blendInto(std::uint32_t& d, std::uint32_t s) {
             d = s;
         else if (a != 0)
             d = over(s, d);
-    } else {
+    } else if constexpr (B == BlendMode::Additive) {
         if (s != 0) d = add(s, d);
+    } else if constexpr (B == BlendMode::Replace) {
+        d = s;
+    } else {
+        d = scale(s, alpha(d));
     }
 }
 
@@ -87,9 +99,20 @@ inline void blend16(std::uint32_t* d, __m128i s16) {
         }
         const __m128i r = over16(s16, widenLo(one(*d)));
         *d = first(_mm_packus_epi16(r, r));
-    } else {
+    } else if constexpr (B == BlendMode::Additive) {
         *d = first(_mm_adds_epu8(_mm_packus_epi16(s16, s16), one(*d)));
+    } else {
+        blendInto<B>(*d, first(_mm_packus_epi16(s16, s16)));
     }
+}
+
+// Four premultiplied pixels onto d[0..3] one at a time (the blends whose
+// target factor is zero; rare, so kept simple).
+template <BlendMode B>
+inline void blendEach4(std::uint32_t* d, __m128i s) {
+    alignas(16) std::uint32_t px[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(px), s);
+    for (int k = 0; k < 4; ++k) blendInto<B>(d[k], px[k]);
 }
 
 // Four premultiplied pixels onto d[0..3].
@@ -112,8 +135,10 @@ inline void blend4(std::uint32_t* d, __m128i s, const Modulation& mod) {
         s = _mm_andnot_si128(clear, s);
         const __m128i dv = _mm_loadu_si128(out);
         _mm_storeu_si128(out, _mm_packus_epi16(over16(widenLo(s), widenLo(dv)), over16(widenHi(s), widenHi(dv))));
-    } else {
+    } else if constexpr (B == BlendMode::Additive) {
         _mm_storeu_si128(out, _mm_adds_epu8(s, _mm_loadu_si128(out)));
+    } else {
+        blendEach4<B>(d, s);
     }
 }
 
@@ -144,7 +169,8 @@ inline void blend8(std::uint32_t* d, __m128i s0, __m128i s1, const Modulation& m
 template <Mod M, BlendMode B>
 inline void bilinearPixel(std::uint32_t* d, std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
                           std::uint32_t fx, std::uint32_t fy, const Modulation& mod) {
-    if ((p00 | p10 | p01 | p11) == 0) return;
+    if constexpr (clearKeepsTarget<B>())
+        if ((p00 | p10 | p01 | p11) == 0) return;
 #if KITCHEN_RASTER_SSE2
     const __m128i top = widenLo(_mm_unpacklo_epi32(one(p00), one(p10)));
     const __m128i bottom = widenLo(_mm_unpacklo_epi32(one(p01), one(p11)));
@@ -260,8 +286,10 @@ inline void blendSamples4(std::uint32_t* d, __m128i p02, __m128i p13, const Modu
         const __m128i src = _mm_andnot_si128(clear, px);
         const __m128i dv = _mm_loadu_si128(out);
         _mm_storeu_si128(out, _mm_packus_epi16(over16(widenLo(src), widenLo(dv)), over16(widenHi(src), widenHi(dv))));
-    } else {
+    } else if constexpr (B == BlendMode::Additive) {
         _mm_storeu_si128(out, _mm_adds_epu8(px, _mm_loadu_si128(out)));
+    } else {
+        blendEach4<B>(d, px);
     }
 }
 
@@ -328,8 +356,10 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
         const __m128i top13 = taps2(p1, p3), bottom13 = taps2(p1 + stride, p3 + stride);
         // Sixteen zero taps make four zero samples, which change nothing
         // (a sprite's clear corners).
-        const __m128i any = _mm_or_si128(_mm_or_si128(top02, bottom02), _mm_or_si128(top13, bottom13));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+        if constexpr (clearKeepsTarget<B>()) {
+            const __m128i any = _mm_or_si128(_mm_or_si128(top02, bottom02), _mm_or_si128(top13, bottom13));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+        }
         const Weights4 wx = weights4(sNow);
         __m128i a02, a13;
         if constexpr (ConstRow) {
@@ -442,7 +472,7 @@ void blitKernel(const std::uint32_t* srcRow, int step, std::uint32_t* d, int n, 
 // One colour over a span.
 template <BlendMode B>
 void fillSpan(std::uint32_t* d, int n, std::uint32_t p) {
-    if (B == BlendMode::Normal && alpha(p) == 255) {
+    if (B == BlendMode::Replace || (B == BlendMode::Normal && alpha(p) == 255)) {
         std::fill(d, d + n, p);
         return;
     }
@@ -463,18 +493,25 @@ struct BilinearK {
     static constexpr Kernel fn = &bilinearKernel<ConstRow, M, B>;
 };
 
+template <template <bool, Mod, BlendMode> class K, bool ConstRow, Mod M>
+Kernel pickBlend(BlendMode b) {
+    switch (b) {
+        case BlendMode::Normal: break;
+        case BlendMode::Additive: return K<ConstRow, M, BlendMode::Additive>::fn;
+        case BlendMode::Replace: return K<ConstRow, M, BlendMode::Replace>::fn;
+        case BlendMode::TargetAlpha: return K<ConstRow, M, BlendMode::TargetAlpha>::fn;
+    }
+    return K<ConstRow, M, BlendMode::Normal>::fn;
+}
+
 template <template <bool, Mod, BlendMode> class K, bool ConstRow>
 Kernel pickWith(Mod m, BlendMode b) {
-    const bool add = b == BlendMode::Additive;
     switch (m) {
-        case Mod::None:
-            return add ? K<ConstRow, Mod::None, BlendMode::Additive>::fn : K<ConstRow, Mod::None, BlendMode::Normal>::fn;
-        case Mod::Alpha:
-            return add ? K<ConstRow, Mod::Alpha, BlendMode::Additive>::fn : K<ConstRow, Mod::Alpha, BlendMode::Normal>::fn;
-        case Mod::Tint:
-            break;
+        case Mod::None: return pickBlend<K, ConstRow, Mod::None>(b);
+        case Mod::Alpha: return pickBlend<K, ConstRow, Mod::Alpha>(b);
+        case Mod::Tint: break;
     }
-    return add ? K<ConstRow, Mod::Tint, BlendMode::Additive>::fn : K<ConstRow, Mod::Tint, BlendMode::Normal>::fn;
+    return pickBlend<K, ConstRow, Mod::Tint>(b);
 }
 
 template <template <bool, Mod, BlendMode> class K>
@@ -484,17 +521,34 @@ Kernel pick(bool constRow, Mod m, BlendMode b) {
 
 using BlitFn = void (*)(const std::uint32_t*, int, std::uint32_t*, int, const Modulation&);
 
-inline BlitFn pickBlit(Mod m, BlendMode b) {
-    const bool add = b == BlendMode::Additive;
-    switch (m) {
-        case Mod::None:
-            return add ? &blitKernel<Mod::None, BlendMode::Additive> : &blitKernel<Mod::None, BlendMode::Normal>;
-        case Mod::Alpha:
-            return add ? &blitKernel<Mod::Alpha, BlendMode::Additive> : &blitKernel<Mod::Alpha, BlendMode::Normal>;
-        case Mod::Tint:
-            break;
+template <Mod M>
+BlitFn pickBlitBlend(BlendMode b) {
+    switch (b) {
+        case BlendMode::Normal: break;
+        case BlendMode::Additive: return &blitKernel<M, BlendMode::Additive>;
+        case BlendMode::Replace: return &blitKernel<M, BlendMode::Replace>;
+        case BlendMode::TargetAlpha: return &blitKernel<M, BlendMode::TargetAlpha>;
     }
-    return add ? &blitKernel<Mod::Tint, BlendMode::Additive> : &blitKernel<Mod::Tint, BlendMode::Normal>;
+    return &blitKernel<M, BlendMode::Normal>;
+}
+
+inline BlitFn pickBlit(Mod m, BlendMode b) {
+    switch (m) {
+        case Mod::None: return pickBlitBlend<Mod::None>(b);
+        case Mod::Alpha: return pickBlitBlend<Mod::Alpha>(b);
+        case Mod::Tint: break;
+    }
+    return pickBlitBlend<Mod::Tint>(b);
+}
+
+// One colour over a span, by the blend chosen at run time.
+inline void fillSpanWith(BlendMode b, std::uint32_t* d, int n, std::uint32_t p) {
+    switch (b) {
+        case BlendMode::Normal: fillSpan<BlendMode::Normal>(d, n, p); return;
+        case BlendMode::Additive: fillSpan<BlendMode::Additive>(d, n, p); return;
+        case BlendMode::Replace: fillSpan<BlendMode::Replace>(d, n, p); return;
+        case BlendMode::TargetAlpha: fillSpan<BlendMode::TargetAlpha>(d, n, p); return;
+    }
 }
 
 }  // namespace engine::raster

@@ -9,14 +9,21 @@ namespace engine {
 
 class Texture2D;
 
+// How a drawn texture meets what is below it (premultiplied colour).
+enum class DrawBlend {
+    Over,         // covers it: (one, one - source alpha)
+    Add,          // adds to it (glows, sparks): (one, one)
+    Replace,      // takes its place, transparency included: (one, zero)
+    TargetAlpha,  // shows only as much as it was opaque (masks): (target alpha, zero)
+};
+
 // Where and how a node is drawn: local content coordinates (y up) to
 // target pixels (y up), the opacity in 0..1 and the colour it is tinted with.
 struct DrawState {
     AffineTransform transform;
     float alpha = 1.0f;
     Color3B color = Color3B::white();
-    // Adds to what is below instead of covering it (glows, sparks).
-    bool additive = false;
+    DrawBlend blend = DrawBlend::Over;
 };
 
 class RenderContext {

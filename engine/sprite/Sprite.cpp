@@ -11,6 +11,13 @@ Rect fullRect(const Texture2D* t) {
 }
 }  // namespace
 
+DrawBlend drawBlendOf(const BlendFunc& f) {
+    if (f.dst == BlendFunc::One) return DrawBlend::Add;
+    if (f.dst == BlendFunc::Zero && f.src == BlendFunc::One) return DrawBlend::Replace;
+    if (f.dst == BlendFunc::Zero && f.src == BlendFunc::DstAlpha) return DrawBlend::TargetAlpha;
+    return DrawBlend::Over;
+}
+
 SpriteFrame* SpriteFrame::create(const std::string& filename) {
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
     return createAutoreleased<SpriteFrame>(t, fullRect(t));
@@ -103,13 +110,9 @@ SpriteFrame* Sprite::getSpriteFrame() const {
 
 void Sprite::draw(RenderContext& ctx, const DrawState& state) {
     if (!texture_ || state.alpha <= 0.0f) return;
-    if (blend_.dst == BlendFunc::One) {
-        DrawState glow = state;
-        glow.additive = true;
-        ctx.drawTexture(*texture_, rect_, getContentSize(), flipX_, flipY_, glow);
-        return;
-    }
-    ctx.drawTexture(*texture_, rect_, getContentSize(), flipX_, flipY_, state);
+    DrawState blended = state;
+    blended.blend = drawBlendOf(blend_);
+    ctx.drawTexture(*texture_, rect_, getContentSize(), flipX_, flipY_, blended);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderContext.h"
 
 namespace engine {
 
@@ -37,6 +38,11 @@ struct BlendFunc {
     Factor dst = OneMinusSrcAlpha;
     bool operator==(const BlendFunc&) const = default;
 };
+
+// How the renderer draws a sprite of that blend function: a target factor
+// of one adds, (one, zero) replaces, (target alpha, zero) masks by what is
+// already drawn; anything else draws source-over.
+DrawBlend drawBlendOf(const BlendFunc& f);
 
 class Sprite : public Node {
 public:

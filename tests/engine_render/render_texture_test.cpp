@@ -223,4 +223,52 @@ TEST_F(RenderTextureTest, CrossFadeGroupsCompositeAtTheirAlpha) {
     EXPECT_EQ(canvas.pixel(1, 1), pixel::pack(128, 0, 127, 255));
 }
 
+// A mask drawn with (one, zero) replaces what was there, transparency
+// included; a texture drawn over it with (target alpha, zero) keeps only as
+// much of itself as the mask was opaque. Unscaled quads take the blit path,
+// doubled ones the bilinear one.
+TEST_F(RenderTextureTest, AMaskReplacesTheGroundAndATextureShowsThroughItsAlpha) {
+    constexpr Color4B kWhite{255, 255, 255, 255}, kHalfWhite{255, 255, 255, 128}, kGreen{0, 255, 0, 255};
+    // Columns of the mask, two texels each: opaque, half, clear, opaque green.
+    const Color4B columns[] = {kWhite, kHalfWhite, kNothing, kGreen};
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        const int w = 8 * scale, h = 4 * scale;
+        textures_.push_back(
+            Texture2D::make(*test::makeImage(8, 4, [&](int x, int) { return columns[x / 2]; })));
+        Sprite* mask = Sprite::createWithTexture(textures_.back().get());
+        mask->setScale(static_cast<float>(scale));
+        mask->setPosition(w / 2.0f, h / 2.0f);
+        mask->setBlendFunc({BlendFunc::One, BlendFunc::Zero});
+        Sprite* ground = solid(kBlue, w, h);
+        ground->setPosition(w / 2.0f, h / 2.0f);
+
+        RenderTexture* rt = RenderTexture::create(w, h);
+        rt->begin();
+        rt->visit(ground);
+        rt->visit(mask);
+        rt->end();
+        RefPtr<Image> masked = photo(rt);
+        // Away from the column edges, where bilinear sampling mixes two columns.
+        auto middle = [&](int column) { return (2 * column + 1) * scale; };
+        EXPECT_EQ(at(*masked, middle(0), h / 2), kWhite);
+        EXPECT_EQ(at(*masked, middle(1), h / 2), kHalfWhite);
+        EXPECT_EQ(at(*masked, middle(2), h / 2), kNothing) << "the blue ground is gone";
+        EXPECT_EQ(at(*masked, middle(3), h / 2), kGreen);
+
+        Sprite* texture = solid(kRed, 8, 4);
+        texture->setScale(static_cast<float>(scale));
+        texture->setPosition(w / 2.0f, h / 2.0f);
+        texture->setBlendFunc({BlendFunc::DstAlpha, BlendFunc::Zero});
+        rt->begin();
+        rt->visit(texture);
+        rt->end();
+        RefPtr<Image> cut = photo(rt);
+        EXPECT_EQ(at(*cut, middle(0), h / 2), kRed);
+        EXPECT_EQ(at(*cut, middle(1), h / 2), Color4B(255, 0, 0, 128));
+        EXPECT_EQ(at(*cut, middle(2), h / 2), kNothing);
+        EXPECT_EQ(at(*cut, middle(3), h / 2), kRed);
+    }
+}
+
 }  // namespace

@@ -146,6 +146,14 @@ TEST(SpanKernelsTest, FourPixelBilinearMatchesOnePixelPath) {
         SCOPED_TRACE("tint, additive");
         compareBoth<Mod::Tint, BlendMode::Additive>(9);
     }
+    {
+        SCOPED_TRACE("opacity, replace");
+        compareBoth<Mod::Alpha, BlendMode::Replace>(21);
+    }
+    {
+        SCOPED_TRACE("plain, target alpha");
+        compareBoth<Mod::None, BlendMode::TargetAlpha>(23);
+    }
 }
 
 TEST(SpanKernelsTest, EightPixelBlitMatchesOnePixelPath) {
@@ -168,6 +176,14 @@ TEST(SpanKernelsTest, EightPixelBlitMatchesOnePixelPath) {
     {
         SCOPED_TRACE("opacity, additive");
         compareBlitOnRandomSpans<Mod::Alpha, BlendMode::Additive>(19);
+    }
+    {
+        SCOPED_TRACE("plain, replace");
+        compareBlitOnRandomSpans<Mod::None, BlendMode::Replace>(25);
+    }
+    {
+        SCOPED_TRACE("tint, target alpha");
+        compareBlitOnRandomSpans<Mod::Tint, BlendMode::TargetAlpha>(27);
     }
 }
 

@@ -145,6 +145,12 @@ TEST_F(SpriteTest, FlipColourOpacityAndBlendShowInTheDrawing) {
          Color4B(255, 0, 0, 128), Color4B(0, 255, 0, 128), Color4B(0, 0, 255, 128), Color4B(255, 255, 255, 128)},
         {"additive blend over blue", [](Sprite& s) { s.setBlendFunc({BlendFunc::One, BlendFunc::One}); }, true,
          Color4B(255, 0, 255, 255), Color4B(0, 255, 255, 255), kBlue, kWhite},
+        {"replacing blend over blue, at half opacity",
+         [](Sprite& s) {
+             s.setBlendFunc({BlendFunc::One, BlendFunc::Zero});
+             s.setOpacity(128);
+         },
+         true, Color4B(255, 0, 0, 128), Color4B(0, 255, 0, 128), Color4B(0, 0, 255, 128), Color4B(255, 255, 255, 128)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
