@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/sprite/Sprite.h"
 #include "kitchen/MainKitchen.h"
+#include "tests/kitchen_hub/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace hub_test {
@@ -27,18 +28,7 @@ protected:
         return {static_cast<std::uint32_t>(a - 1), static_cast<std::uint32_t>(b - 1), 0, 0};
     }
 
-    // The task and stage particles as small emitters that run until
-    // stopped (a missing file would give an empty system that never runs).
-    void writeParticles() {
-        const std::string plist =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-            "  <key>maxParticles</key>\n  <real>20</real>\n"
-            "  <key>duration</key>\n  <real>-1</real>\n"
-            "  <key>particleLifespan</key>\n  <real>1</real>\n"
-            "</dict>\n</plist>\n";
-        driver->writeAsset("ButterflyCatch.plist", plist);
-        driver->writeAsset("ParticalCompletion.plist", plist);
-    }
+    void writeParticles() { kitchen_test::writeParticleArt(*driver); }
 
     // A fresh hub at time 0 whose first draws are `draws`.
     MainKitchen* startHub(const std::vector<std::uint32_t>& draws) {

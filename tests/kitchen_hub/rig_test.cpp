@@ -9,6 +9,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/scene/Layer.h"
+#include "kitchen/EatingView.h"
 #include "kitchen/MainKitchen.h"
 #include "tests/kitchen_hub/HubFixture.h"
 
@@ -26,6 +27,12 @@ struct RigScene<MainKitchen> {
     static engine::Vec2 quietPoint() { return {100, 100}; }
 };
 
+template <>
+struct RigScene<EatingView> {
+    static std::vector<std::uint32_t> buildDraws() { return {}; }
+    static engine::Vec2 quietPoint() { return {100, 100}; }  // off the plate
+};
+
 template <class X>
 class Rig : public hub_test::HubFixture {
 protected:
@@ -39,7 +46,7 @@ protected:
     }
 };
 
-using Scenes = ::testing::Types<MainKitchen>;
+using Scenes = ::testing::Types<MainKitchen, EatingView>;
 TYPED_TEST_SUITE(Rig, Scenes);
 
 struct Seen {
