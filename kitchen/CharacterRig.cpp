@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
+#include "kitchen/ImageNames.h"
 
 const RigTable kKitchenRig = [] {
     RigTable t;
@@ -66,12 +67,6 @@ constexpr engine::Vec2 kSecondFace{258, 445};
 const engine::Vec2 kFaceBase{0, 0};
 const engine::Vec2 kLeftEyeballBase{227, 439};
 const engine::Vec2 kRightEyeballBase{287, 439};
-
-std::string withNumber(const char* format, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 // "char1_eye_ani_L_1.png" ... in the order given.
 engine::Animate* frames(int character, const char* format, int from, int to, double delay) {
@@ -147,12 +142,12 @@ void CharacterRig::buildCharacter(int index) {
     c.container->addChild(c.bodyLayer);
     c.container->addChild(c.faceLayer, place.faceLayerZ);
 
-    c.body = Create_Sprite(c.bodyLayer, withNumber("char%d_body_2.png", number), {255, 260});
+    c.body = Create_Sprite(c.bodyLayer, numberedImage("char%d_body_2.png", number), {255, 260});
     if (number == 1 || number == 2 || number == 4) c.body->setPosition(255, 270);
 
     for (const PartRow& row : kFaceParts) {
         const engine::Vec2 at = row.part == Part::Face && index == 1 ? kSecondFace : row.position;
-        engine::Sprite* s = Create_Sprite(c.faceLayer, withNumber(row.image, number), at, place.facePartZ);
+        engine::Sprite* s = Create_Sprite(c.faceLayer, numberedImage(row.image, number), at, place.facePartZ);
         switch (row.part) {
             case Part::LeftEar: c.leftEar = s; break;
             case Part::RightEar: c.rightEar = s; break;

@@ -1,7 +1,6 @@
 #include "kitchen/EatingView.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/GameGlobals.h"
@@ -21,6 +20,7 @@
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "kitchen/EatingDishes.h"
+#include "kitchen/ImageNames.h"
 
 namespace {
 
@@ -39,12 +39,6 @@ constexpr int kGlassHeld = 1;
 constexpr int kDrunk = 2;
 const engine::Vec2 kPlateAt{523, 350};
 const engine::Vec2 kDishLayerAt{0, -30};
-
-std::string withNumber(const char* format, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 // The part of rect that lies inside a w x h picture (empty if none does).
 engine::Rect within(const engine::Rect& rect, float w, float h) {
@@ -144,7 +138,7 @@ void EatingView::servePhotoDish(const PhotoDish& dish) {
 void EatingView::serveMilkshake() {
     const Milkshake& m = kMilkshake;
     auto part = [&](const GlassPart& p, int number) {
-        engine::Sprite* s = Create_Sprite(dishLayer_, withNumber(p.image, number), p.position, p.z);
+        engine::Sprite* s = Create_Sprite(dishLayer_, numberedImage(p.image, number), p.position, p.z);
         s->setScale(p.scale);
         return s;
     };

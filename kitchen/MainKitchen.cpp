@@ -1,6 +1,5 @@
 #include "kitchen/MainKitchen.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/GameGlobals.h"
@@ -16,6 +15,7 @@
 #include "kit/ZelImage.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
+#include "kitchen/ImageNames.h"
 #include "pasta_salad/PastaView.h"
 
 namespace {
@@ -114,12 +114,6 @@ float drawPulsePause() {
     return 1.0f + 4.0f * r / 4294967296.0f;
 }
 
-std::string cloudImage(int dish) {
-    char name[32];
-    std::snprintf(name, sizeof name, "cloud_popup_%d.png", dish);
-    return name;
-}
-
 // A cloud still at scale 0 has an empty box, which holds no point, not
 // even its centre.
 bool hits(const engine::Sprite* cloud, engine::Vec2 point) {
@@ -195,8 +189,8 @@ void MainKitchen::generateRandomCloud() {
         secondDish_ = drawDish();
     } while (secondDish_ == firstDish_);
 
-    firstCloud_ = Create_Sprite(this, cloudImage(firstDish_), kFirstCloudAt, kCloudZ);
-    secondCloud_ = Create_Sprite(this, cloudImage(secondDish_), kSecondCloudAt, kCloudZ);
+    firstCloud_ = Create_Sprite(this, numberedImage("cloud_popup_%d.png", firstDish_), kFirstCloudAt, kCloudZ);
+    secondCloud_ = Create_Sprite(this, numberedImage("cloud_popup_%d.png", secondDish_), kSecondCloudAt, kCloudZ);
     for (engine::Sprite* cloud : {firstCloud_, secondCloud_}) cloud->setScale(0);
     for (engine::Sprite* cloud : {firstCloud_, secondCloud_})
         cloud->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::ScaleTo::create(0.5, 1.0f)));
@@ -284,5 +278,5 @@ void MainKitchen::HappyLips2() { restingLips(2); }
 void MainKitchen::restingLips(int character) {
     const int number = selectedcharacter[character == 2 ? 1 : 0];
     if (auto* lips = dynamic_cast<ZelImage*>(fetchCharacter(character).lips))
-        lips->imageChange("char" + std::to_string(number) + "_lips_14.png");
+        lips->imageChange(numberedImage("char%d_lips_14.png", number));
 }
