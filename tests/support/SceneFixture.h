@@ -11,11 +11,13 @@
 //       dragNodeTo(pizza->sauce, pizza->dough, 0.5);
 //   }
 //
-// Plays (tools/plays/*.play) run through runPlay(), which skips screenshots.
+// Plays (tools/plays/*.play) run through runPlay(), which skips screenshots
+// (or hands their names to a check of the test's own).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,10 +106,19 @@ protected:
     // Runs a play file on the current driver (boot first, or start a scene
     // for a play that begins at one); screenshots are skipped.
     void runPlay(const std::string& path) {
+        runPlay(path, [](const std::string&) {});
+    }
+    // The same, calling atShot with each screenshot's file name (the last
+    // part of its path) where the play would take it, so a test can check
+    // what the picture would show.
+    void runPlay(const std::string& path, const std::function<void(const std::string&)>& atShot) {
         engine::PlayScript script;
         ASSERT_TRUE(script.load(path)) << script.error();
         for (const engine::PlayCommand& command : script.commands()) {
-            if (command.kind == engine::PlayCommand::Kind::Shot) continue;
+            if (command.kind == engine::PlayCommand::Kind::Shot) {
+                atShot(command.name.substr(command.name.find_last_of('/') + 1));
+                continue;
+            }
             std::string error;
             ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
         }
