@@ -1,7 +1,6 @@
 // The bulb's play, as a person runs it: from launch through the selection
 // and the hub into the activity, two lamps, back to the selection, and a
 // second visit whose first tap on the old favourite shows it.
-#include "engine/driver/PlayScript.h"
 #include "tests/bulb/BulbFixture.h"
 
 namespace {
@@ -15,17 +14,9 @@ protected:
 
 TEST_F(BulbPlay, FromLaunchToTheChosenLampTwice) {
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/bulb.play")) << script.error();
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind != engine::PlayCommand::Kind::Shot) {
-            std::string error;
-            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-            continue;
-        }
-        // What each picture shows, instead of the picture.
-        const std::string stage = command.name.substr(command.name.rfind('/') + 1);
+    // What each picture shows, instead of the picture.
+    runPlay(KITCHEN_PLAYS_DIR "/bulb.play", [&](const std::string& stage) {
         shots.push_back(stage);
         SCOPED_TRACE(stage);
         BulbRepairingView* b = bulb();
@@ -55,7 +46,7 @@ TEST_F(BulbPlay, FromLaunchToTheChosenLampTwice) {
             EXPECT_EQ(isCompleteStage[3], 0);
             EXPECT_EQ(EnabledParticle, 2);
         }
-    }
+    });
     EXPECT_EQ(shots.size(), 9u);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> SplashScreen",
@@ -70,8 +61,8 @@ TEST_F(BulbPlay, FromLaunchToTheChosenLampTwice) {
                             }));
     EXPECT_EQ(timesPlayed("choose your favourite bulb.mp3"), 2);
     EXPECT_EQ(timesPlayed("selection .mp3"), 3 + 1);  // the title's play button, then three lamps
-    const std::vector<std::string> praise = linesWith("23.400 sound play");
-    ASSERT_EQ(praise.size(), 1u);
+    // Five seconds after the first choice: one praise voice.
+    EXPECT_EQ(linesWith("23.400 sound play").size(), 1u);
     EXPECT_EQ(EnabledParticle, 2);
 }
 
