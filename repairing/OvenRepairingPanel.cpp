@@ -185,11 +185,8 @@ void OvenRepairingView::stopGears() {
 }
 
 void OvenRepairingView::EnabledToolBox() {
-    auto comeIn = [](engine::Sprite* node, engine::Vec2 to) {
-        node->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::MoveTo::create(0.5, to)));
-    };
-    comeIn(nodes_.toolBox, kToolBoxIn);
-    comeIn(nodes_.newGear, kNewGearInBox);
+    slideIn(nodes_.toolBox, kToolBoxIn);
+    slideIn(nodes_.newGear, kNewGearInBox);
 }
 
 // Steps 3 and 4: the broken gear is picked up and must reach the tool box

@@ -1,7 +1,8 @@
 #pragma once
 // The oven repair's data: its prompts and effects by step number, the dust
 // layers, the wires and their ends, the two gear drop windows, the places
-// things go to, and the small moves its hint hands make. Design units.
+// things go to, and the small moves it repeats (slides, hint-hand swings).
+// Design units.
 
 #include <cstddef>
 
@@ -135,6 +136,12 @@ inline constexpr engine::Vec2 kHandAtGearPlace{813, 452};
 inline constexpr engine::Vec2 kHandAtDoor{330, 314};
 
 inline constexpr engine::Vec2 kParked{10000, 10000};
+
+// Half a second's wait, then half a second's move there (the towel and its
+// hint at the start, the tool box and the new gear).
+inline void slideIn(engine::Node* node, engine::Vec2 to) {
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::MoveTo::create(0.5, to)));
+}
 
 // --- Hint hands ------------------------------------------------------------------------
 

@@ -28,11 +28,6 @@ engine::ParticleSystem* stoppedParticle(const char* file, engine::Vec2 at) {
     return particle;
 }
 
-// Slides in from where it was made, half a second after the build.
-void slideIn(engine::Node* node, engine::Vec2 to) {
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::MoveTo::create(0.5, to)));
-}
-
 }  // namespace
 
 OvenRepairingView::OvenRepairingView() : SceneFactory(kOvenTable) {}
