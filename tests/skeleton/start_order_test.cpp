@@ -51,7 +51,7 @@ const std::map<std::string, Calls> kExpected = {
     {"MainRepairingView", kSkeletonDefault},
     {"FreezerCleaningView", kSkeletonDefault},
     {"BulbRepairingView", kSkeletonDefault},
-    {"StoveRepairingView", kSkeletonDefault},
+    {"StoveRepairingView", {"popup off", "hide more", "stop effects"}},  // the pop-up first
     {"OvenRepairingView", kSkeletonDefault},
     {"TableChairRepairingView", {"popup off", "hide more", "stop effects"}},
     {"PlatformRepairingView", kSkeletonDefault},
