@@ -60,12 +60,16 @@ void StoveRepairingView::setUpCloseUps() { n_.burnerSpecks[stove::kCleanSpeck]->
 
 // --- Touch began ------------------------------------------------------------------------
 
+void StoveRepairingView::openCloseUp(engine::Layer* layer, int voice) {
+    closeUpOpen = true;
+    ZelSound::playEffect("Button.ogg");
+    layer->setVisible(true);
+    voiceNow(voice);
+}
+
 void StoveRepairingView::pinBegan() {
     if (touches(n_.holeHotspot) && pinHeld == 0 && subTasksOpen && !closeUpOpen) {
-        closeUpOpen = true;
-        ZelSound::playEffect("Button.ogg");
-        n_.pinLayer->setVisible(true);
-        voiceNow(kPinVoice);
+        openCloseUp(n_.pinLayer, kPinVoice);
         pinState = kPinOpen;
         return;
     }
@@ -77,10 +81,7 @@ void StoveRepairingView::pipeBegan() {
     // pipe, so that is where the opening tap lands.
     if (touches(n_.closeUpPipe) && pipeState == 0) {
         if (subTasksOpen && !closeUpOpen) {
-            closeUpOpen = true;
-            ZelSound::playEffect("Button.ogg");
-            n_.pipeLayer->setVisible(true);
-            voiceNow(kPipeVoice);
+            openCloseUp(n_.pipeLayer, kPipeVoice);
             pipeState = kPipeOpen;
         }
         return;

@@ -40,15 +40,13 @@ engine::MoveTo* moveTo(double seconds, engine::Vec2 to) { return ZelMoveTo::appl
 
 // A hand bobbing between two points for ever.
 engine::Action* bob(double there, engine::Vec2 a, double back, engine::Vec2 b) {
-    return ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(ZelMoveTo::applyMove(there, a.x, a.y), ZelMoveTo::applyMove(back, b.x, b.y),
-                                   nullptr));
+    return ZelRepeatForever::applyRepeatForever(ZelSequence::applySequence(moveTo(there, a), moveTo(back, b), nullptr));
 }
 
 // Towel or hand: to its rest, a short wait, then off the right edge.
 engine::Action* restThenLeave(engine::Vec2 rest, engine::Vec2 away) {
-    return ZelSequence::applySequence(ZelMoveTo::applyMove(0.3, rest.x, rest.y), ZelDelayTime::applyDelayTime(0.2),
-                                      ZelMoveTo::applyMove(0.5, away.x, away.y), nullptr);
+    return ZelSequence::applySequence(moveTo(0.3, rest), ZelDelayTime::applyDelayTime(0.2), moveTo(0.5, away),
+                                      nullptr);
 }
 
 }  // namespace
@@ -347,7 +345,8 @@ void StoveRepairingView::releaseKnob() {
 // --- The whole stove --------------------------------------------------------------------
 
 void StoveRepairingView::activityEndTest() {
-    if (stateOf(2) != stove::kPuzzleDone || pinState != stove::closeup::kHolesClean || isCompleteStage[kStoveFlag] != 0) return;
+    const bool bothDone = stateOf(2) == stove::kPuzzleDone && pinState == stove::closeup::kHolesClean;
+    if (!bothDone || isCompleteStage[kStoveFlag] != 0) return;
     scheduleOnce(&StoveRepairingView::ButtonAnimation, 1.5f);
     isCompleteStage[kStoveFlag] = 1;
     // Twice: "now the gas stove is ready to use" moves the step on to "good work".

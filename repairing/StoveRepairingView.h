@@ -122,6 +122,7 @@ private:
     void releaseKnob();
 
     // The close-ups' shares of the handlers.
+    void openCloseUp(engine::Layer* layer, int voice);
     void pinBegan();
     void pipeBegan();
     void dragPiece();

@@ -3,6 +3,7 @@
 // leaves behind when its task is done, and that only one opens at a time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -304,28 +305,32 @@ TEST_F(StovePipe, NoPieceIsPickedInTheSecondAfterThePuzzle) {
 class StoveCloseUps : public StoveFixture {};
 
 TEST_F(StoveCloseUps, OnlyOneOpensAtATime) {
-    open();
-    ASSERT_NO_FATAL_FAILURE(reachCloseUps());
-    openPin();
-    openPipe();
-    EXPECT_FALSE(nodes().pipeLayer->isVisible());
-    EXPECT_EQ(stove->fetchPipeState(), 0);
-    pokeAll();
-    wait(1.0);
-    openPipe();
-    EXPECT_TRUE(nodes().pipeLayer->isVisible());
-
-    fresh();
-    open();
-    ASSERT_NO_FATAL_FAILURE(reachCloseUps());
-    openPipe();
-    openPin();
-    EXPECT_FALSE(nodes().pinLayer->isVisible());
-    EXPECT_EQ(stove->fetchPinState(), 0);
-    layPipe();
-    wait(1.0);
-    openPin();
-    EXPECT_TRUE(nodes().pinLayer->isVisible());
+    struct Order {
+        const char* first;
+        std::function<void()> openFirst, finishFirst, openSecond;
+        std::function<engine::Layer*()> secondLayer;
+    };
+    const Order orders[] = {
+        {"burner", [this] { openPin(); }, [this] { pokeAll(); }, [this] { openPipe(); },
+         [this] { return nodes().pipeLayer; }},
+        {"pipe", [this] { openPipe(); }, [this] { layPipe(); }, [this] { openPin(); },
+         [this] { return nodes().pinLayer; }},
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.first);
+        fresh();
+        open();
+        ASSERT_NO_FATAL_FAILURE(reachCloseUps());
+        o.openFirst();
+        o.openSecond();
+        EXPECT_FALSE(o.secondLayer()->isVisible());
+        EXPECT_EQ(stove->fetchPinState() + stove->fetchPipeState(), 1);
+        EXPECT_EQ(timesPlayed("Button.ogg"), 1);
+        o.finishFirst();
+        wait(1.0);
+        o.openSecond();
+        EXPECT_TRUE(o.secondLayer()->isVisible());
+    }
 }
 
 }  // namespace
