@@ -1,0 +1,1 @@
+#include "tests/burger/BurgerFixture.h"
