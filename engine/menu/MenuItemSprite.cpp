@@ -18,6 +18,9 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback) {
     if (!initWithCallback(std::move(callback))) return false;
+    // The images show the item's own opacity and tint, and a menu's that cascades.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);

@@ -96,6 +96,27 @@ TEST(MenuItemSprite, ShowsTheImageOfItsStateAndTakesItsSizeFromTheNormalOne) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
 }
 
+// The item passes its opacity and colour, and those of a cascading menu
+// above it, to the image it shows: a menu at opacity 0 hides its items.
+TEST(MenuItemSprite, ImagesTakeTheOpacityAndColourOfTheItemAndItsMenu) {
+    Stage stage;
+    stage::Swatch* image = stage::Swatch::make(Color4F(1, 1, 1, 1), {80, 60});
+    MenuItemSprite* item = MenuItemSprite::create(image, nullptr);
+    Menu* menu = Menu::createWithItem(item);
+    auto drawnAlpha = [&] {
+        stage::Recorder recorder;
+        menu->visit(recorder, DrawState{});
+        return recorder.fills.size() == 1 ? recorder.fills[0].alpha : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(drawnAlpha(), 1.0f);
+    menu->setOpacity(0);
+    EXPECT_FLOAT_EQ(drawnAlpha(), 0.0f);
+    menu->setOpacity(255);
+    item->setOpacity(51);
+    EXPECT_FLOAT_EQ(drawnAlpha(), 0.2f);
+    EXPECT_TRUE(item->isCascadeColorEnabled());
+}
+
 TEST(MenuItemSprite, MissingStateImagesFallBackToTheNormalOne) {
     Stage stage;
     Node* normal = Node::create();
