@@ -132,6 +132,9 @@ protected:
         dragPiece(Filling::Tomato, kOnBun);
         dragPiece(Filling::Cheese, kOnBun);
         pressNext();
+        makeUpToThePopUpAfterNext();
+    }
+    void makeUpToThePopUpAfterNext() {
         pourBoth();
         sprinkleBoth();
         placeTopBun();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/particle/ParticleSystem.h"
+#include "engine/render/Image.h"
 #include "tests/burger/BurgerFixture.h"
 
 namespace {
@@ -283,6 +284,41 @@ TEST_F(BurgerDish, NextShowsFromTheThirdPickWithASinglePulse) {
     EXPECT_NEAR(next->getScale(), 0.8f, 1e-4);
     driver->advanceTo(lastPick + 0.6);
     EXPECT_NEAR(next->getScale(), 1.0f, 1e-4);
+}
+
+// Invisible means not drawn: the Next button shows on the screen only once
+// it is on, and goes again with the dish.
+class BurgerNextOnScreen : public BurgerFixture {
+protected:
+    static constexpr engine::Color4B kBackground{0, 200, 0, 255};
+    static constexpr engine::Color4B kNext{200, 0, 200, 255};
+    void SetUp() override {
+        art = {{"Burger_background.png", 1024, 768, kBackground}, {"BTN_Next-button.png", 80, 60, kNext}};
+        BurgerFixture::SetUp();
+        startBurger();
+        cutBun();
+    }
+    engine::Color4B shownAtNext() {
+        const std::string path = driver->writableFolder() + "screen.png";
+        EXPECT_TRUE(driver->screenshot(path));
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(path));
+        const Vec2 p = centreOf(burger->fetchNextItem());
+        const std::uint8_t* px =
+            image.getData().data() + ((767 - static_cast<std::size_t>(p.y)) * 1024 + static_cast<std::size_t>(p.x)) * 4;
+        return {px[0], px[1], px[2], px[3]};
+    }
+};
+
+TEST_F(BurgerNextOnScreen, DrawnOnlyWhileItIsOn) {
+    EXPECT_EQ(shownAtNext().g, kBackground.g);
+    dragPiece(Filling::Cabbage, kOnBun);
+    dragPiece(Filling::Cabbage, kOnBun);
+    EXPECT_EQ(shownAtNext().g, kBackground.g);
+    dragPiece(Filling::Cabbage, kOnBun);
+    EXPECT_EQ(shownAtNext().g, kNext.g);
+    pressNext();
+    EXPECT_EQ(shownAtNext().g, kBackground.g);
 }
 
 }  // namespace
