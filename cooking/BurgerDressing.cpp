@@ -87,6 +87,13 @@ engine::FiniteTimeAction* easedMove(engine::Vec2 to) {
     return engine::EaseBackInOut::create(engine::MoveTo::create(1.0, to));
 }
 
+// The tray and the pair on it come up onto the table or go below the screen.
+void slideTray(engine::Sprite* tray, engine::Sprite* first, engine::Sprite* second, bool up) {
+    tray->runAction(easedMove({kTrayX, up ? kTrayUpY : kTrayDownY}));
+    first->runAction(easedMove(up ? kFirstOnTray : engine::Vec2{kFirstOnTray.x, kTrayDownY}));
+    second->runAction(easedMove(up ? kSecondOnTray : engine::Vec2{kSecondOnTray.x, kTrayDownY}));
+}
+
 }  // namespace
 
 void BurgerView::buildDressing() {
@@ -125,28 +132,14 @@ void BurgerView::buildDressing() {
 
 // --- Trays ---------------------------------------------------------------------------
 
-void BurgerView::EnabledTray() {
-    tray_->runAction(easedMove({kTrayX, kTrayUpY}));
-    bottles_[Tomato]->runAction(easedMove(kFirstOnTray));
-    bottles_[Chilli]->runAction(easedMove(kSecondOnTray));
-}
+void BurgerView::EnabledTray() { slideTray(tray_, bottles_[Tomato], bottles_[Chilli], true); }
 
-void BurgerView::HideTray() {
-    tray_->runAction(easedMove({kTrayX, kTrayDownY}));
-    bottles_[Tomato]->runAction(easedMove({kFirstOnTray.x, kTrayDownY}));
-    bottles_[Chilli]->runAction(easedMove({kSecondOnTray.x, kTrayDownY}));
-}
+void BurgerView::HideTray() { slideTray(tray_, bottles_[Tomato], bottles_[Chilli], false); }
 
-void BurgerView::EnabledSaltTray() {
-    tray_->runAction(easedMove({kTrayX, kTrayUpY}));
-    shakers_[Salt]->runAction(easedMove(kFirstOnTray));
-    shakers_[Pepper]->runAction(easedMove(kSecondOnTray));
-}
+void BurgerView::EnabledSaltTray() { slideTray(tray_, shakers_[Salt], shakers_[Pepper], true); }
 
 void BurgerView::HideSaltTray() {
-    tray_->runAction(easedMove({kTrayX, kTrayDownY}));
-    shakers_[Salt]->runAction(easedMove({kFirstOnTray.x, kTrayDownY}));
-    shakers_[Pepper]->runAction(easedMove({kSecondOnTray.x, kTrayDownY}));
+    slideTray(tray_, shakers_[Salt], shakers_[Pepper], false);
     scheduleOnce(&BurgerView::HandAnimation, 0.5f);
 }
 

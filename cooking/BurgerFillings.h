@@ -28,6 +28,8 @@ struct FillingRow {
     BurgerWindow dropWindow;
     // Where a whole filling lands; a piece stays where the finger left it.
     std::optional<engine::Vec2> placedAt;
+
+    bool whole() const { return pieces == 1; }
 };
 
 inline constexpr BurgerWindow kOnBunWindow{450, 630, 420, 580};

@@ -279,11 +279,8 @@ void BurgerView::ClickTomato() { takeFilling(Filling::Tomato); }
 void BurgerView::takeFilling(Filling f) {
     const FillingRow& row = rowOf(f);
     FillingHold& hold = fillings_[index(f)];
-    if (row.pieces > 1) {
-        if (hold.placed >= row.pieces) return;
-    } else if (hold.taken != 0 || hold.placed != 0) {
-        return;
-    }
+    // A piece may be taken again while one is in hand; a whole filling not.
+    if (row.whole() ? (hold.taken != 0 || hold.placed != 0) : hold.placed >= row.pieces) return;
     ZelSound::playEffect("Button.ogg");
     dragging_ = true;
     hold.taken = 1;
@@ -346,7 +343,7 @@ void BurgerView::dropPiece() {
         reorderChild(piece, 10);
         ++hold.placed;
         // Whole fillings leave the flag set: later moves keep the menu button parked.
-        if (!row.placedAt) dragging_ = false;
+        if (!row.whole()) dragging_ = false;
         restartTaskParticleAt(touchPoint_);
         return;
     }
