@@ -168,6 +168,11 @@ void BurgerView::HandAnimation() {
         engine::MoveTo::create(0.3, {at.x - 20, at.y}), engine::MoveTo::create(0.3, at))));
 }
 
+void BurgerView::stopHintHandAt(engine::Vec2 p) {
+    hintHand_->stopAllActions();
+    hintHand_->setPosition(p);
+}
+
 void BurgerView::hintFor(int moment) {
     const HintRow& h = kHints[moment];
     HintHandAnimation(h.x, h.y, h.horizontal, h.rotation, h.other, h.delay);
@@ -197,8 +202,7 @@ void BurgerView::dragSauce(Sauce s) {
 void BurgerView::pour(Sauce s) {
     const SauceRow& row = kSauceRows[s];
     engine::Sprite* bottle = bottles_[s];
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(kParked);
+    stopHintHandAt(kParked);
     sauces_[s]->setLocalZOrder(9999);
     bottle->setPosition(row.pouringAt);
     bottle->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -130), engine::DelayTime::create(0.5),
@@ -227,8 +231,7 @@ void BurgerView::checkBothSauces() {
 void BurgerView::returnSauce() {
     for (Sauce s : {Tomato, Chilli}) {
         if (sauceStates_[s] != 1) continue;
-        hintHand_->stopAllActions();
-        hintHand_->setPosition(10000, 100000);
+        stopHintHandAt({10000, 100000});
         bottles_[s]->runAction(engine::MoveTo::create(0.3, kSauceRows[s].released));
         sauceStates_[s] = 0;
         return;
@@ -259,8 +262,7 @@ void BurgerView::sprinkle(Shaker s) {
     const Shaker other = s == Salt ? Pepper : Salt;
     engine::Sprite* shaker = shakers_[s];
     engine::Sprite* grains = grains_[s];
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(kParked);
+    stopHintHandAt(kParked);
     hintHand_->setRotation(0);
     shakerStates_[s] = 2;
     ZelSound::playEffect("salt and pepper sprinkle.mp3");
@@ -294,8 +296,7 @@ void BurgerView::sprinkle(Shaker s) {
 void BurgerView::returnSeasoning() {
     for (Shaker s : {Pepper, Salt}) {
         if (shakerStates_[s] != 1) continue;
-        hintHand_->stopAllActions();
-        hintHand_->setPosition(10000, 100000);
+        stopHintHandAt({10000, 100000});
         shakerStates_[s] = 0;
         shakers_[s]->runAction(engine::MoveTo::create(0.3, kShakerRows[s].home));
         return;
@@ -311,8 +312,7 @@ void BurgerView::pickUpTopBun() {
     topBunState_ = 1;
     topBun_->stopAllActions();
     topBun_->setLocalZOrder(10000);
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(801, 531);
+    stopHintHandAt({801, 531});
     HandAnimation();
 }
 
@@ -327,8 +327,7 @@ void BurgerView::placeTopBun() {
     topBun_->setPosition(547, 492);
     topBun_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3, 0.8f), engine::ScaleTo::create(0.3, 1.0f)));
     topBunState_ = 2;
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(10000, 1000);
+    stopHintHandAt({10000, 1000});
     plate_->runAction(engine::MoveBy::create(0.3, {-1000, 0}));
     scheduleOnce(&BurgerView::EnabledPopUp, 0.6f);
     restartTaskParticleAt({547, 492});
@@ -341,8 +340,7 @@ void BurgerView::returnTopBun() {
     if (topBunState_ != 1) return;
     topBunState_ = 0;
     topBun_->runAction(engine::MoveTo::create(0.2, {164, 458}));
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(kParked);
+    stopHintHandAt(kParked);
     hintFor(TopBunReleased);
 }
 

@@ -167,6 +167,7 @@ private:
     void sprinkle(Shaker s);
     void placeTopBun();
     void hintFor(int moment);
+    void stopHintHandAt(engine::Vec2 p);
 
     int cutState_ = 0;
     int dishState_ = 0;
