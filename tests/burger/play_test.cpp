@@ -43,12 +43,19 @@ TEST_F(BurgerPlay, FromTheCutToTheEatingScene) {
 
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{"0.000 scene none -> BurgerView",
                                                       "20.710 scene BurgerView -> EatingView"}));
-    // The road in its prompts and key sounds: six pieces taken, two sauces,
-    // two seasonings, the top bun and a pattern.
+    // The road in its prompts and key sounds, up to the eating scene: six
+    // pieces taken, two sauces, two seasonings, the top bun and a pattern.
     std::vector<std::string> road;
-    for (const std::string& line : linesWith("sound play")) {
-        const std::string file = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
-        if (file != "Button.ogg") road.push_back(line.substr(0, line.find(' ')) + " " + file);
+    long buttons = 0;
+    for (const engine::DriverEvent& event : driver->events().events()) {
+        if (event.kind == "scene" && event.detail.find("-> EatingView") != std::string::npos) break;
+        if (event.kind != "sound" || event.detail.rfind("play ", 0) != 0) continue;
+        const std::string& d = event.detail;
+        const std::string file = d.substr(d.find('"') + 1, d.rfind('"') - d.find('"') - 1);
+        if (file == "Button.ogg")
+            ++buttons;
+        else
+            road.push_back(engine::EventLog::formatTime(event.time) + " " + file);
     }
     EXPECT_EQ(road, (std::vector<std::string>{
                         "0.000 its kitchen time.ogg",
@@ -68,7 +75,7 @@ TEST_F(BurgerPlay, FromTheCutToTheEatingScene) {
                         "20.600 perfect.ogg",
                     }));
     // The knife, six bowls, two bottles, two shakers, the top bun and a thumb.
-    EXPECT_EQ(timesPlayed("Button.ogg"), 13);
+    EXPECT_EQ(buttons, 13);
 
     EXPECT_EQ(linesWith("file write Burger.png"), std::vector<std::string>{"20.700 file write Burger.png"});
     engine::Image photo;
