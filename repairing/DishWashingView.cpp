@@ -85,7 +85,7 @@ constexpr int kFirstLoadStep = 1;
 constexpr engine::Vec2 kAfterLoadingHint{941, 60};
 
 // The unloading order: picked at step 15 + 2k, dragged at 16 + 2k. The last
-// one ends the activity.
+// one ends the activity (and its outline goes with the end).
 struct UnloadRow {
     Utensil utensil;
     int markerX;
@@ -95,7 +95,7 @@ struct UnloadRow {
 constexpr UnloadRow kUnloadOrder[] = {
     {Utensil::Spoon, 380, {}, false},       {Utensil::Knife, 455, {}, false},
     {Utensil::SecondSpoon, 490, {}, false}, {Utensil::WhiteDish, 682, 1000, true},
-    {Utensil::GreenDish, 800, 1001, true},
+    {Utensil::GreenDish, 800, 1001, false},
 };
 constexpr int kFirstUnloadStep = 15;
 constexpr int kFinished = 25;
@@ -312,45 +312,32 @@ bool DishWashingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
 
 void DishWashingView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
-    switch (washStep) {
-        case 2:
-        case 4:
-        case 6:
-        case 8:
-        case 10:
-            dragToLoad(loadOrderAt(washStep));
-            break;
-        case 16:
-        case 18:
-        case 20:
-        case 22:
-        case 24:
-            dragToUnload(unloadOrderAt(washStep));
-            break;
-        default:
-            break;
-    }
+    onDragStep(&DishWashingView::dragToLoad, &DishWashingView::dragToUnload);
 }
 
 void DishWashingView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     restoreMenuButton();
+    // Only a drag still under way goes back: after a landing (the odd step
+    // that follows) the utensil stays on its outline.
+    onDragStep(&DishWashingView::releaseLoad, &DishWashingView::releaseUnload);
+}
+
+void DishWashingView::onDragStep(StepOperation load, StepOperation unload) {
     switch (washStep) {
         case 2:
         case 4:
         case 6:
         case 8:
         case 10:
-            releaseLoad(loadOrderAt(washStep));
+            (this->*load)(loadOrderAt(washStep));
             break;
-        // Only a drag still under way goes back: after a landing (the odd
-        // step that follows) the utensil stays on its outline.
         case 16:
         case 18:
         case 20:
         case 22:
         case 24:
-            releaseUnload(unloadOrderAt(washStep));
+            (this->*unload)(unloadOrderAt(washStep));
             break;
         default:
             break;

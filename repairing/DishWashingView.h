@@ -9,8 +9,8 @@
 // door again and puts the clean utensils back on their outlines in another
 // fixed order (spoon, knife, second spoon, white dish, green dish).
 //
-// washStep drives it all; odd steps wait for a tap on the next utensil,
-// even ones carry its drag:
+// washStep drives it all; while loading and unloading, odd steps wait for
+// a tap on the next utensil and even ones carry its drag:
 //   0 door shut          1..10 loading (tap, drag) x 5     11 basket to shut
 //   12 washing           14 door to open                   15..24 unloading
 //   25 finished
@@ -94,6 +94,9 @@ private:
     void hideMarker();
 
     // The steps, by the position in the load or unload order.
+    using StepOperation = void (DishWashingView::*)(std::size_t order);
+    // Runs the load or the unload operation in a step that carries a drag.
+    void onDragStep(StepOperation load, StepOperation unload);
     void openForLoading();
     void pickToLoad(std::size_t order);
     void dragToLoad(std::size_t order);

@@ -131,6 +131,10 @@ protected:
     }
 
     // --- What shows -----------------------------------------------------------------
+    static void expectAt(const engine::Node* n, engine::Vec2 p) {
+        EXPECT_NEAR(n->getPositionX(), p.x, 0.01);
+        EXPECT_NEAR(n->getPositionY(), p.y, 0.01);
+    }
     std::string clockText() { return dish()->fetchClockLabel()->getString(); }
     std::vector<std::string> plays(const std::string& file) { return linesWith("play \"" + file + "\""); }
     // The time of the only line that plays this file, or -1.

@@ -19,10 +19,6 @@ using dish_test::Utensil;
 
 class Loading : public DishWashFixture {
 protected:
-    static void expectAt(const engine::Node* n, engine::Vec2 p) {
-        EXPECT_NEAR(n->getPositionX(), p.x, 0.01);
-        EXPECT_NEAR(n->getPositionY(), p.y, 0.01);
-    }
     // Whether the pointer hand wiggles at the point: over a second it runs
     // along the diagonal to 5 left and 5 up and back, whatever its phase.
     void expectWiggleAt(engine::Vec2 p) {

@@ -23,10 +23,6 @@ using dish_test::Utensil;
 
 class Unloading : public DishWashFixture {
 protected:
-    static void expectAt(const engine::Node* n, engine::Vec2 p) {
-        EXPECT_NEAR(n->getPositionX(), p.x, 0.01);
-        EXPECT_NEAR(n->getPositionY(), p.y, 0.01);
-    }
     // The finger's point that puts the utensil's box just against the
     // right edge of its outline's box, `gap` beyond it.
     engine::Vec2 besideOutline(Utensil u, float gap) {
