@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver/PlayScript.h"
 #include "tests/dish_washing/DishWashFixture.h"
 
 namespace {
@@ -22,42 +21,33 @@ protected:
 
 TEST_F(DishWashPlay, FromTheStartToCleanUtensilsAndOut) {
     startDish();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/dish-washing.play")) << script.error();
-
     // The step each picture shows.
     const std::map<std::string, int> stepAt = {
-        {"dish-washing-start", 0},     {"dish-washing-open", 1},   {"dish-washing-cutlery-in", 7},
-        {"dish-washing-loaded", 11},   {"dish-washing-washing", 12}, {"dish-washing-washed", 14},
+        {"dish-washing-start", 0},      {"dish-washing-open", 1},     {"dish-washing-cutlery-in", 7},
+        {"dish-washing-loaded", 11},    {"dish-washing-washing", 12}, {"dish-washing-washed", 14},
         {"dish-washing-unloading", 15}, {"dish-washing-done", 25},
     };
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind == engine::PlayCommand::Kind::Shot) {
-            const std::string name = command.name.substr(command.name.find_last_of('/') + 1);
-            const std::string stage = name.substr(0, name.find('.'));
-            shots.push_back(stage);
-            SCOPED_TRACE(stage);
-            if (const auto it = stepAt.find(stage); it != stepAt.end()) {
-                ASSERT_NE(dish(), nullptr);
-                EXPECT_EQ(step(), it->second);
-            }
-            if (stage == "dish-washing-washing") {
-                EXPECT_EQ(clockText(), " 00:05   min ");
-            }
-            if (stage == "dish-washing-done") {
-                EXPECT_EQ(isCompleteStage[9], 1);
-                for (dish_test::Utensil u : dish_test::kAll)
-                    EXPECT_EQ(item(u)->getPosition(), outline(u)->getPosition()) << dish_test::nameOf(u);
-            }
-            if (stage == "dish-washing-selection") {
-                EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
-            }
-            continue;
+    runPlay(KITCHEN_PLAYS_DIR "/dish-washing.play", [&](const std::string& name) {
+        const std::string stage = name.substr(0, name.find('.'));
+        shots.push_back(stage);
+        SCOPED_TRACE(stage);
+        if (const auto it = stepAt.find(stage); it != stepAt.end()) {
+            ASSERT_NE(dish(), nullptr);
+            EXPECT_EQ(step(), it->second);
         }
-        std::string error;
-        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-    }
+        if (stage == "dish-washing-washing") {
+            EXPECT_EQ(clockText(), " 00:05   min ");
+        }
+        if (stage == "dish-washing-done") {
+            EXPECT_EQ(isCompleteStage[9], 1);
+            for (dish_test::Utensil u : dish_test::kAll)
+                EXPECT_EQ(item(u)->getPosition(), outline(u)->getPosition()) << dish_test::nameOf(u);
+        }
+        if (stage == "dish-washing-selection") {
+            EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
+        }
+    });
     EXPECT_EQ(shots.size(), 9u);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> DishWashingView",
