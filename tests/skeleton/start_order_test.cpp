@@ -54,7 +54,7 @@ const std::map<std::string, Calls> kExpected = {
     {"StoveRepairingView", {"popup off", "hide more", "stop effects"}},  // the pop-up first
     {"OvenRepairingView", kSkeletonDefault},
     {"TableChairRepairingView", {"popup off", "hide more", "stop effects"}},
-    {"PlatformRepairingView", kSkeletonDefault},
+    {"PlatformRepairingView", {"banner off", "hide more", "popup off", "stop effects"}},
     {"DishWashingView", kSkeletonDefault},
 };
 
