@@ -28,8 +28,10 @@
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/platform/HostCalls.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/sprite/Sprite.h"
 #include "tests/support/SizedArt.h"
 
 namespace test {
@@ -72,6 +74,11 @@ protected:
         driver->tap(p.x, p.y);
     }
     void tapAt(engine::Vec2 p) { driver->tap(p.x, p.y); }
+    // A finger down on the node's centre (it stays down).
+    void pressOn(const engine::Node* node) {
+        const engine::Vec2 p = centreOf(node);
+        driver->press(p.x, p.y);
+    }
     // Press on the node's centre, move to the point along a line for
     // `seconds`, release there.
     void dragNodeTo(const engine::Node* node, engine::Vec2 to, double seconds) {
@@ -82,11 +89,24 @@ protected:
         dragNodeTo(node, centreOf(target), seconds);
     }
 
+    // The file name of the image a sprite shows now, without its folder.
+    static std::string imageOf(const engine::Sprite* sprite) {
+        const std::string path = sprite->getTexture() != nullptr ? sprite->getTexture()->getPath() : "";
+        return path.substr(path.find_last_of('/') + 1);
+    }
+
     // --- What happened ----------------------------------------------------
     std::vector<std::string> played() { return driver->audio().playedFiles(); }
     long timesPlayed(const std::string& file) {
         const auto files = played();
         return std::count(files.begin(), files.end(), file);
+    }
+    // The id of the last effect played from the file (0: none).
+    unsigned effectId(const std::string& file) {
+        unsigned id = 0;
+        for (const engine::AudioRecord& r : driver->audio().records())
+            if (r.call == "playEffect" && r.file == file) id = r.id;
+        return id;
     }
     std::vector<std::string> hostCalls() { return driver->host().callNames(); }
     long timesCalled(const std::string& call) {
