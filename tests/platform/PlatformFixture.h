@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "app/GameGlobals.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/driver/EventLog.h"
 #include "engine/menu/Menu.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/render/Texture2D.h"
-#include "engine/sprite/Sprite.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelImage.h"
 #include "repairing/PlatformRepairingView.h"
@@ -44,15 +41,6 @@ protected:
     }
 
     // --- Where the scene looks ------------------------------------------------------
-    void pressOn(const engine::Node* node) {
-        const engine::Vec2 p = centreOf(node);
-        driver->press(p.x, p.y);
-    }
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string path = sprite->getTexture()->getPath();
-        const std::size_t slash = path.find_last_of('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
     // Where the finger holds the driller so that the bit (the square at the
     // middle of its lower edge) starts at the point.
     engine::Vec2 fingerForBitAt(engine::Vec2 bit) const {
@@ -65,13 +53,6 @@ protected:
         std::vector<std::string> out;
         for (const std::string& line : linesWith("sound play \"" + file + "\"")) out.push_back(line.substr(0, line.find(' ')));
         return out;
-    }
-    // The id of the last effect played from the file (0: none).
-    unsigned effectId(const std::string& file) {
-        unsigned id = 0;
-        for (const engine::AudioRecord& r : driver->audio().records())
-            if (r.call == "playEffect" && r.file == file) id = r.id;
-        return id;
     }
 
     // --- The child's moves ------------------------------------------------------------
