@@ -1,7 +1,6 @@
 // The activity's play, as a person runs it: from launch through the
 // selection and the hub into the activity, to its end and back; and the
 // Next way back to the hub, which draws the laid designs.
-#include "engine/driver/PlayScript.h"
 #include "kit/ZelButtonImage.h"
 #include "repairing/MainRepairingView.h"
 #include "tests/platform/PlatformFixture.h"
@@ -14,30 +13,19 @@ const std::array<int, 6> kPlayedDesigns = {3, 2, 3, 4, 5, 2};
 
 class PlatformPlay : public PlatformFixture {
 protected:
-    // Runs the play from launch, calling `atShot` with each screenshot's
-    // name instead of taking it; stops after the shot named `stopAfter`.
-    void runPlayUntil(const std::string& stopAfter, const std::function<void(const std::string&)>& atShot) {
+    // The play from launch, with particle files that emit; atShot gets each
+    // screenshot's name where the play would take it.
+    void runPlatformPlay(const std::function<void(const std::string&)>& atShot) {
         for (const char* plist : {"PlatformParticle.plist", "ButterflyCatch.plist", "ParticalCompletion.plist"})
             driver->writeAsset(plist, platform_test::kBurstPlist);
         bootGame();
-        engine::PlayScript script;
-        ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/platform.play")) << script.error();
-        for (const engine::PlayCommand& command : script.commands()) {
-            if (command.kind == engine::PlayCommand::Kind::Shot) {
-                const std::string name = command.name.substr(command.name.find_last_of('/') + 1);
-                atShot(name);
-                if (name == stopAfter) return;
-                continue;
-            }
-            std::string error;
-            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-        }
+        runPlay(KITCHEN_PLAYS_DIR "/platform.play", atShot);
     }
 };
 
 TEST_F(PlatformPlay, FromLaunchToTheLaidPlatformAndBack) {
     std::vector<std::string> shots;
-    runPlayUntil("", [&](const std::string& name) {
+    runPlatformPlay([&](const std::string& name) {
         SCOPED_TRACE(name);
         shots.push_back(name);
         auto* p = driver->layer<PlatformRepairingView>();
@@ -100,30 +88,39 @@ TEST_F(PlatformPlay, FromLaunchToTheLaidPlatformAndBack) {
 }
 
 // The settings group's Next item (never seen: it is built at scale 0) is
-// the way from the finished activity to a hub that shows it finished.
+// the way from the finished activity to a hub that shows it finished. The
+// test takes it where the play pictures the finished platform; the rest of
+// the play then taps where the hub has no spot.
 TEST_F(PlatformPlay, NextLeadsToTheHubShowingTheLaidTiles) {
-    runPlayUntil("platform-done.png", [](const std::string&) {});
-    auto* p = driver->layer<PlatformRepairingView>();
-    ASSERT_NE(p, nullptr);
-    ZelButtonImage* next = nullptr;
-    for (ZelButtonImage* item : p->fetchSettingItems())
-        if (item->getTag() == 1002) next = item;
-    ASSERT_NE(next, nullptr);
-    p->ClickSettingButton(next);
-    driver->advance(0.52);
-    ASSERT_EQ(driver->sceneName(), "MainRepairingView");
-    EXPECT_EQ(sceneLines().back().substr(sceneLines().back().find(' ')),
-              " scene PlatformRepairingView -> MainRepairingView");
+    bool checked = false;
+    runPlatformPlay([&](const std::string& name) {
+        if (name != "platform-done.png") return;
+        auto* p = driver->layer<PlatformRepairingView>();
+        ASSERT_NE(p, nullptr);
+        ZelButtonImage* next = nullptr;
+        for (ZelButtonImage* item : p->fetchSettingItems())
+            if (item->getTag() == 1002) next = item;
+        ASSERT_NE(next, nullptr);
+        p->ClickSettingButton(next);
+        driver->advance(0.52);
+        ASSERT_EQ(driver->sceneName(), "MainRepairingView");
+        EXPECT_EQ(sceneLines().back().substr(sceneLines().back().find(' ')),
+                  " scene PlatformRepairingView -> MainRepairingView");
 
-    auto* hub = driver->layer<MainRepairingView>();
-    const char* expected[9] = {"Third_1.png", "Second_2.png", "Third_3.png",  "Third_4.png", "Second_5.png",
-                               "Third_6.png", "Fourth_7.png", "Fifth_8.png", "Second_9.png"};
-    for (std::size_t i = 0; i < 9; ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_TRUE(hub->fetchPlatformTiles()[i]->isVisible());
-        EXPECT_EQ(imageOf(hub->fetchPlatformTiles()[i]), expected[i]);
-    }
-    EXPECT_EQ(hub->fetchBrokenTilesSprite()->getPosition(), engine::Vec2(100000, 100000));
+        auto* hub = driver->layer<MainRepairingView>();
+        const char* expected[9] = {"Third_1.png", "Second_2.png", "Third_3.png",  "Third_4.png", "Second_5.png",
+                                   "Third_6.png", "Fourth_7.png", "Fifth_8.png", "Second_9.png"};
+        for (std::size_t i = 0; i < 9; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_TRUE(hub->fetchPlatformTiles()[i]->isVisible());
+            EXPECT_EQ(imageOf(hub->fetchPlatformTiles()[i]), expected[i]);
+        }
+        EXPECT_EQ(hub->fetchBrokenTilesSprite()->getPosition(), engine::Vec2(100000, 100000));
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(driver->sceneName(), "MainRepairingView");
+    EXPECT_EQ(isCompleteStage[7], 1);
 }
 
 }  // namespace
