@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
@@ -39,6 +40,23 @@ protected:
     void playGame() {
         driver->advance(2.0);
         wholeGame();
+    }
+    // A photo pixel (at a design point of the dish scene) as the eating
+    // scene serves it: in the texture of the bite that holds it.
+    std::uint32_t servedPixel(engine::Vec2 design) {
+        const EatingView* eating = driver->layer<EatingView>();
+        if (eating == nullptr) {
+            ADD_FAILURE() << "no eating scene";
+            return 0;
+        }
+        const engine::Vec2 p{design.x, 767 - design.y};
+        for (int k = 1; k <= 6; ++k) {
+            const engine::Sprite* bite = eating->fetchBite(k);
+            if (bite != nullptr && bite->getTextureRect().containsPoint(p))
+                return bite->getTexture()->pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+        }
+        ADD_FAILURE() << "no bite holds (" << p.x << ", " << p.y << ")";
+        return 0;
     }
 };
 
@@ -149,54 +167,91 @@ TEST_F(PizzaGame, TheSecondPhotoIsTheBaseAloneOnClearWhite) {
     EXPECT_EQ(pizza->GetPizzaPhoto(), driver->writableFolder() + "pizza.png");
 }
 
-TEST_F(PizzaGame, ASecondGameReplacesTheDishPhoto) {
+// The next pizza, reached again through the hub, bakes blue: its photo
+// replaces the first one and the eating scene serves the new picture.
+TEST_F(PizzaGame, ASecondGameOverwritesThePhotoAndIsServedAnew) {
     startPizza();
     playGame();
     driver->advance(4.01);
     ASSERT_EQ(driver->sceneName(), "EatingView");
-    EXPECT_EQ(pixelOf(photo("Pizza.png"), kBareDough), colourOf("roti_pizza_after-cooking.png"));
-    {
-        // As the eating scene loads it: by its full path through the texture cache.
-        engine::RefPtr<engine::Sprite> eaten(engine::Sprite::create(writablePathOf("Pizza.png")));
-        ASSERT_EQ(eaten->getTexture()->getPixelsWide(), 1024);
-    }
+    const Pixel baked = colourOf("roti_pizza_after-cooking.png");
+    EXPECT_EQ(servedPixel(kBareDough), engine::pixel::pack(baked.r, baked.g, baked.b, 255));
 
-    // The next pizza bakes blue.
     driver->writePng("roti_pizza_after-cooking.png", 400, 300, engine::Color4B(0, 0, 255, 255));
-    engine::Director::getInstance()->replaceScene(PizzaView::scene());
-    driver->step();
-    pizza = driver->layer<PizzaView>();
+    nextPizzaThroughTheHub();
     ASSERT_NE(pizza, nullptr);
+    EXPECT_EQ(IsMaking, 8);
     playGame();
     driver->advance(4.01);
     ASSERT_EQ(driver->sceneName(), "EatingView");
     EXPECT_EQ(linesWith("file write Pizza.png").size(), 2u);
     EXPECT_EQ(pixelOf(photo("Pizza.png"), kBareDough), (Pixel{0, 0, 255, 255}));
-    const engine::Sprite* eaten = engine::Sprite::create(writablePathOf("Pizza.png"));
-    EXPECT_EQ(eaten->getTexture()->pixelAt(140, 767 - 110), engine::pixel::premultiply(0, 0, 255, 255))
-        << "the texture of the first photo was not kept";
+    EXPECT_EQ(servedPixel(kBareDough), engine::pixel::pack(0, 0, 255, 255)) << "the first photo's picture was not kept";
 }
 
-// The play a person watches: kitchen --headless --scene PizzaView --play tools/plays/pizza.play
-TEST_F(PizzaGame, ThePlayMakesAPizzaFromTheFirstTapToTheEatingScene) {
+// The play a person watches: kitchen --headless --play tools/plays/pizza.play
+TEST_F(PizzaGame, ThePlayGoesFromLaunchThroughThePizzaToTwoBitesEaten) {
     art.clear();  // as the play runs: placeholder art
-    engine::DriverOptions options;
-    options.firstScene = [] { return PizzaView::scene(); };
-    fresh(options);
+    fresh();
     bootGame();
-    runPlay(KITCHEN_PLAYS_DIR "/pizza.play");
+    // The step each picture of the pizza scene shows: the dough rolled, the
+    // sauce on, the cheese grated (the strip coming), the oven baking, then
+    // opened, and the pizza seasoned.
+    const std::map<std::string, int> stepAt = {
+        {"pizza-start.png", 0},    {"pizza-dough.png", 1},     {"pizza-sauce.png", 3},
+        {"pizza-cheese.png", 7},   {"pizza-strip.png", 7},     {"pizza-toppings.png", 7},
+        {"pizza-baking.png", 11},  {"pizza-baked.png", 12},    {"pizza-seasoned.png", 13},
+    };
+    std::vector<std::string> shots;
+    // What each picture shows, instead of the picture.
+    runPlay(KITCHEN_PLAYS_DIR "/pizza.play", [&](const std::string& shot) {
+        shots.push_back(shot);
+        SCOPED_TRACE(shot);
+        const std::string scene = driver->sceneName();
+        if (shot == "pizza-title.png") {
+            EXPECT_EQ(scene, "HelloWorld");
+        } else if (shot == "pizza-selection.png") {
+            EXPECT_EQ(scene, "LevelSelectionView");
+        } else if (shot == "pizza-hub.png" || shot == "pizza-cloud-tap.png") {
+            const MainKitchen* hub = driver->layer<MainKitchen>();
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->fetchFirstDish(), 5);
+            EXPECT_EQ(hub->fetchChosenDish(), shot == "pizza-hub.png" ? 0 : 5);
+        } else if (shot.rfind("pizza-served", 0) == 0 || shot.find("bite") != std::string::npos) {
+            const EatingView* eating = driver->layer<EatingView>();
+            ASSERT_NE(eating, nullptr);
+            ASSERT_NE(eating->fetchPhoto(), nullptr);
+            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Pizza.png"));
+            const int eaten = shot == "pizza-served.png" ? 0 : shot == "pizza-first-bite.png" ? 1 : 2;
+            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
+        } else {
+            const PizzaView* view = driver->layer<PizzaView>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(stepAt.count(shot), 1u);
+            EXPECT_EQ(view->fetchStep(), stepAt.at(shot));
+        }
+    });
+    EXPECT_EQ(shots.size(), 16u);
 
-    EXPECT_EQ(sceneLines(),
-              (std::vector<std::string>{"0.000 scene none -> PizzaView", "41.410 scene PizzaView -> EatingView"}));
+    EXPECT_EQ(sceneLines(), (std::vector<std::string>{
+                                "0.000 scene none -> SplashScreen",
+                                "0.510 scene SplashScreen -> HelloWorld",
+                                "11.010 scene HelloWorld -> LevelSelectionView",
+                                "13.510 scene LevelSelectionView -> MainKitchen",
+                                "16.260 scene MainKitchen -> PizzaView",
+                                "57.960 scene PizzaView -> EatingView",
+                            }));
     EXPECT_EQ(linesWith("file write"),
-              (std::vector<std::string>{"23.700 file write pizza.png", "41.400 file write Pizza.png"}));
+              (std::vector<std::string>{"40.250 file write pizza.png", "57.950 file write Pizza.png"}));
     EXPECT_EQ(IsMaking, 8);
+    EXPECT_EQ(timesPlayed("Level Changing.mp3"), 1);
     EXPECT_EQ(timesPlayed("ketchup bottle press.mp3"), 6);
-    EXPECT_EQ(timesPlayed("selection .mp3"), 3 + 8) << "the dough and the eight bowls";
+    EXPECT_EQ(timesPlayed("selection .mp3"), 1 + 3 + 8) << "PLAY, the dough and the eight bowls";
     EXPECT_EQ(timesPlayed("microwave open & close.mp3"), 2);
     EXPECT_EQ(timesPlayed("microwave oven start stop.mp3"), 1);
     EXPECT_EQ(timesPlayed("salt and pepper sprinkle.mp3"), 2);
     EXPECT_EQ(timesPlayed("wow your pizza ready to have.ogg"), 1);
+    EXPECT_EQ(timesPlayed("Eat.mp3"), 2);
     EXPECT_EQ(pixelOf(photo("Pizza.png"), kNothing), kClear);
 }
 
