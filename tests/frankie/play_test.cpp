@@ -1,27 +1,73 @@
-// The frankie play, as the README's command runs it (placeholder art).
+// The frankie play, as the README's command runs it (placeholder art): from
+// launch through the hub, the frankie and its photo, to two bites eaten.
+#include <map>
+
 #include "app/GameGlobals.h"
+#include "app/ScenePhoto.h"
 #include "cooking/FrankieView.h"
+#include "kitchen/EatingView.h"
+#include "kitchen/MainKitchen.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
 
 class FrankiePlay : public test::SceneFixture {};
 
-TEST_F(FrankiePlay, FromTheDoughToTheEatingScene) {
-    FrankieView* view = start<FrankieView>();
-    runPlay(KITCHEN_PLAYS_DIR "/frankie.play");
+TEST_F(FrankiePlay, FromLaunchThroughTheFrankieToTwoBitesEaten) {
+    bootGame();
+    // The step each picture of the frankie scene shows: the eighth topping
+    // ends the strip, the seasoning the sauces, the fold brings the oven.
+    const std::map<std::string, int> stepAt = {
+        {"frankie-start.png", FrankieView::kDough},     {"frankie-strip.png", FrankieView::kToppings},
+        {"frankie-toppings.png", FrankieView::kSauces}, {"frankie-sauces.png", FrankieView::kSauces},
+        {"frankie-seasoned.png", FrankieView::kFold},   {"frankie-oven.png", FrankieView::kCloseDoor},
+        {"frankie-baking.png", FrankieView::kStopOven}, {"frankie-baked.png", FrankieView::kOpenDoor},
+        {"frankie-ready.png", FrankieView::kFinished},
+    };
+    std::vector<std::string> shots;
+    // What each picture shows, instead of the picture.
+    runPlay(KITCHEN_PLAYS_DIR "/frankie.play", [&](const std::string& shot) {
+        shots.push_back(shot);
+        SCOPED_TRACE(shot);
+        const std::string scene = driver->sceneName();
+        if (shot == "frankie-title.png") {
+            EXPECT_EQ(scene, "HelloWorld");
+        } else if (shot == "frankie-selection.png") {
+            EXPECT_EQ(scene, "LevelSelectionView");
+        } else if (shot == "frankie-hub.png" || shot == "frankie-cloud-tap.png") {
+            const MainKitchen* hub = driver->layer<MainKitchen>();
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->fetchFirstDish(), 2);
+            EXPECT_EQ(hub->fetchChosenDish(), shot == "frankie-hub.png" ? 0 : 2);
+        } else if (stepAt.count(shot) == 1) {
+            const FrankieView* view = driver->layer<FrankieView>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->fetchState().step, stepAt.at(shot));
+        } else {
+            const EatingView* eating = driver->layer<EatingView>();
+            ASSERT_NE(eating, nullptr);
+            ASSERT_NE(eating->fetchPhoto(), nullptr);
+            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Frankie.png"));
+            const int eaten = shot == "frankie-served.png" ? 0 : shot == "frankie-first-bite.png" ? 1 : 2;
+            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
+        }
+    });
+    EXPECT_EQ(shots.size(), 16u);
 
-    const std::vector<std::string> scenes = sceneLines();
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[0], "0.000 scene none -> FrankieView");
-    EXPECT_NE(scenes[1].find("scene FrankieView -> EatingView"), std::string::npos) << scenes[1];
-    EXPECT_EQ(driver->sceneName(), "EatingView");
-    EXPECT_EQ(linesWith("file write Frankie.png").size(), 1u);
+    EXPECT_EQ(sceneLines(), (std::vector<std::string>{
+                                "0.000 scene none -> SplashScreen",
+                                "0.510 scene SplashScreen -> HelloWorld",
+                                "11.010 scene HelloWorld -> LevelSelectionView",
+                                "13.510 scene LevelSelectionView -> MainKitchen",
+                                "16.260 scene MainKitchen -> FrankieView",
+                                "48.960 scene FrankieView -> EatingView",
+                            }));
+    EXPECT_EQ(linesWith("file write"), std::vector<std::string>{"48.950 file write Frankie.png"});
     EXPECT_EQ(IsMaking, 3);
-    (void)view;  // released with its scene
 
     // Every stage was reached, in order.
     const char* prompts[] = {
+        "Level Changing.mp3",
         "lets make a frankie.ogg",
         "take some dough and make round .mp3",
         "and capsicum.ogg",
@@ -33,6 +79,7 @@ TEST_F(FrankiePlay, FromTheDoughToTheEatingScene) {
         "turn on the oven.ogg",
         "microwave oven start stop.mp3",
         "hey it is ready to have.ogg",
+        "Eat.mp3",
     };
     const std::vector<std::string> files = played();
     auto from = files.begin();
@@ -41,8 +88,10 @@ TEST_F(FrankiePlay, FromTheDoughToTheEatingScene) {
         from = std::find(from, files.end(), prompt);
         ASSERT_NE(from, files.end());
     }
+    EXPECT_EQ(timesPlayed("Level Changing.mp3"), 1);
     EXPECT_EQ(timesPlayed("ketchup bottle press.mp3"), 2);
     EXPECT_EQ(timesPlayed("salt and pepper sprinkle.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Eat.mp3"), 2);
 }
 
 }  // namespace
