@@ -11,6 +11,7 @@
 #include "app/GameGlobals.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/progress/ProgressTimer.h"
+#include "kitchen/EatingView.h"
 #include "tests/milkshake/MilkShakeFixture.h"
 
 namespace {
@@ -79,8 +80,9 @@ TEST_F(Shake, OnlyTheLidStartsTheShake) {
     EXPECT_EQ(step(), 1);
 }
 
-// Every fruit and every syrup once, with toppings and straws from both ends.
-TEST_F(Shake, EachChoiceEndsInItsGlassAndInMilkFlag) {
+// Every fruit and every syrup once, with toppings and straws from both ends,
+// and the glass the eating scene rebuilds from them.
+TEST_F(Shake, EachChoiceEndsInItsGlassAndInMilkFlagAndIsServedSo) {
     struct Case {
         const char* name;
         Choices choices;
@@ -141,6 +143,20 @@ TEST_F(Shake, EachChoiceEndsInItsGlassAndInMilkFlag) {
         wait(2.0);
         EXPECT_EQ(driver->sceneName(), "EatingView");
         EXPECT_EQ(MilkFlag, c.flag) << "the eating scene gets the shake as it was made";
+
+        // Served: the shake's colour in the full glass, the topping twice,
+        // the straw (number 5 a little to the left of the others).
+        const EatingView* eating = driver->layer<EatingView>();
+        ASSERT_NE(eating, nullptr);
+        ASSERT_NE(eating->fetchMilkBar(), nullptr);
+        EXPECT_EQ(eating->fetchMilkBar()->getColor(), colour);
+        EXPECT_EQ(eating->fetchMilkBar()->getPercentage(), 100);
+        const std::string thumb = "milkshake_Thumb_" + std::to_string(c.choices.topping) + ".png";
+        EXPECT_EQ(imageOf(eating->fetchTopping(1)), thumb);
+        EXPECT_EQ(imageOf(eating->fetchTopping(2)), thumb);
+        EXPECT_EQ(imageOf(eating->fetchStraw()), "stro_juicer_inglass_" + std::to_string(c.choices.straw) + ".png");
+        EXPECT_EQ(eating->fetchStraw()->getPosition(),
+                  c.choices.straw == 5 ? engine::Vec2(515, 468) : engine::Vec2(531, 468));
     }
 }
 
