@@ -8,6 +8,7 @@
 #include "engine/render/PixelOps.h"
 #include "kitchen/EatingView.h"
 #include "tests/frankie/FrankieFixture.h"
+#include "tests/support/CookingRoad.h"
 
 namespace {
 
@@ -55,17 +56,11 @@ TEST_F(FrankieHandOver, TheEatingSceneServesFrankiePngAsSixBitesForBothCharacter
     // The rolled frankie's middle, (524, 325) on screen, is photo pixel
     // (524, 442): it reaches the plate in the bite that holds it.
     const engine::Vec2 middle{524, 767 - 325};
-    int holders = 0;
     for (int k = 1; k <= 6; ++k) {
-        const engine::Sprite* bite = eating->fetchBite(k);
-        ASSERT_NE(bite, nullptr) << "bite " << k;
-        EXPECT_EQ(bite->getTexture(), picture);
-        if (!bite->getTextureRect().containsPoint(middle)) continue;
-        ++holders;
-        EXPECT_EQ(picture->pixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y)),
-                  engine::pixel::pack(kRolled.r, kRolled.g, kRolled.b, 255));
+        ASSERT_NE(eating->fetchBite(k), nullptr) << "bite " << k;
+        EXPECT_EQ(eating->fetchBite(k)->getTexture(), picture) << "bite " << k;
     }
-    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(test::servedPhotoPixel(*driver, middle), engine::pixel::pack(kRolled.r, kRolled.g, kRolled.b, 255));
 
     // Fed in turn to the left and the right character.
     for (int k = 1; k <= 6; ++k) {

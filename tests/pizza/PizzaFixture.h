@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "app/ScenePhoto.h"
-#include "app/LevelSelectionView.h"
 #include "cooking/PizzaView.h"
-#include "engine/platform/Random.h"
 #include "engine/render/Image.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
-#include "kitchen/EatingView.h"
-#include "kitchen/MainKitchen.h"
 #include "tests/support/SceneFixture.h"
 
 namespace engine {
@@ -171,29 +167,6 @@ protected:
         waitForOven();
         bake();
         season();
-    }
-    // From the eating scene to a new pizza as a child gets there: the menu
-    // button, the family selection's cooking button once the banner is
-    // asked for, and the hub's first cloud, drawn as the pizza.
-    void nextPizzaThroughTheHub() {
-        EatingView* eating = driver->layer<EatingView>();
-        ASSERT_NE(eating, nullptr);
-        tapNode(eating->fetchMenuButton());
-        driver->advance(0.5);
-        LevelSelectionView* selection = driver->layer<LevelSelectionView>();
-        ASSERT_NE(selection, nullptr);
-        driver->advance(1.9);
-        driver->random().script({4, 0, 0, 0});
-        tapNode(selection->fetchCookingItem());
-        driver->step();
-        MainKitchen* hub = driver->layer<MainKitchen>();
-        ASSERT_NE(hub, nullptr);
-        ASSERT_EQ(hub->fetchFirstDish(), 5);
-        driver->advance(1.2);
-        tapNode(hub->fetchFirstCloud());
-        driver->advance(1.51);
-        pizza = driver->layer<PizzaView>();
-        ASSERT_NE(pizza, nullptr);
     }
 
     // --- Photos -------------------------------------------------------------------

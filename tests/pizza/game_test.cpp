@@ -10,7 +10,10 @@
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "kitchen/EatingView.h"
+#include "kitchen/MainKitchen.h"
 #include "tests/pizza/PizzaFixture.h"
+#include "tests/support/CookingRoad.h"
 
 namespace {
 
@@ -41,22 +44,9 @@ protected:
         driver->advance(2.0);
         wholeGame();
     }
-    // A photo pixel (at a design point of the dish scene) as the eating
-    // scene serves it: in the texture of the bite that holds it.
-    std::uint32_t servedPixel(engine::Vec2 design) {
-        const EatingView* eating = driver->layer<EatingView>();
-        if (eating == nullptr) {
-            ADD_FAILURE() << "no eating scene";
-            return 0;
-        }
-        const engine::Vec2 p{design.x, 767 - design.y};
-        for (int k = 1; k <= 6; ++k) {
-            const engine::Sprite* bite = eating->fetchBite(k);
-            if (bite != nullptr && bite->getTextureRect().containsPoint(p))
-                return bite->getTexture()->pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
-        }
-        ADD_FAILURE() << "no bite holds (" << p.x << ", " << p.y << ")";
-        return 0;
+    // A photo pixel, at a design point of the dish scene, as the eating scene serves it.
+    std::uint32_t served(engine::Vec2 design) {
+        return test::servedPhotoPixel(*driver, {design.x, 767 - design.y}).value_or(0);
     }
 };
 
@@ -175,10 +165,11 @@ TEST_F(PizzaGame, ASecondGameOverwritesThePhotoAndIsServedAnew) {
     driver->advance(4.01);
     ASSERT_EQ(driver->sceneName(), "EatingView");
     const Pixel baked = colourOf("roti_pizza_after-cooking.png");
-    EXPECT_EQ(servedPixel(kBareDough), engine::pixel::pack(baked.r, baked.g, baked.b, 255));
+    EXPECT_EQ(served(kBareDough), engine::pixel::pack(baked.r, baked.g, baked.b, 255));
 
     driver->writePng("roti_pizza_after-cooking.png", 400, 300, engine::Color4B(0, 0, 255, 255));
-    nextPizzaThroughTheHub();
+    ASSERT_TRUE(test::nextDishThroughTheHub(*driver, 5));
+    pizza = driver->layer<PizzaView>();
     ASSERT_NE(pizza, nullptr);
     EXPECT_EQ(IsMaking, 8);
     playGame();
@@ -186,7 +177,7 @@ TEST_F(PizzaGame, ASecondGameOverwritesThePhotoAndIsServedAnew) {
     ASSERT_EQ(driver->sceneName(), "EatingView");
     EXPECT_EQ(linesWith("file write Pizza.png").size(), 2u);
     EXPECT_EQ(pixelOf(photo("Pizza.png"), kBareDough), (Pixel{0, 0, 255, 255}));
-    EXPECT_EQ(servedPixel(kBareDough), engine::pixel::pack(0, 0, 255, 255)) << "the first photo's picture was not kept";
+    EXPECT_EQ(served(kBareDough), engine::pixel::pack(0, 0, 255, 255)) << "the first photo's picture was not kept";
 }
 
 // The play a person watches: kitchen --headless --play tools/plays/pizza.play
