@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "kit/ZelButton.h"
 #include "tests/pasta/PastaFixture.h"
+#include "tests/support/CookingRoad.h"
 
 namespace {
 
@@ -335,26 +336,22 @@ TEST_F(Photo, ThePlatedPastaOnATransparentPicture) {
     EXPECT_EQ(IsMaking, 5);
 }
 
-// The next game's photo replaces the file, and a fresh picture of it shows
-// the new pasta even though the eating scene held the old one.
+// The next pasta, reached again through the hub, is the blue one: its photo
+// replaces the file and the eating scene serves the new picture.
 TEST_F(Photo, ASecondGameShowsTheNewPhoto) {
+    const engine::Vec2 pastaPixel{kOnThePasta.x, 767 - kOnThePasta.y};
     startPasta();
     playToTheEatingScene(1);
-    {
-        // As the eating scene does: the photo as a sprite, through the texture cache.
-        engine::Sprite* eaten = engine::Sprite::create(writablePathOf("Pasta.png"));
-        driver->scene()->addChild(eaten);
-        ASSERT_EQ(eaten->getTexture()->getPixelsWide(), 1024);
-    }
-    engine::Director::getInstance()->replaceScene(PastaView::scene());
-    driver->step();
+    EXPECT_EQ(test::servedPhotoPixel(*driver, pastaPixel), engine::pixel::pack(200, 30, 30, 255));
+
+    ASSERT_TRUE(test::nextDishThroughTheHub(*driver, 4));
     pasta = driver->layer<PastaView>();
     ASSERT_NE(pasta, nullptr);
     playToTheEatingScene(3);
+    EXPECT_EQ(timesOf("file write Pasta.png").size(), 2u);
     EXPECT_EQ(str(photoPixel(kOnThePasta)), "30 30 200 255");
-    engine::Sprite* fresh = engine::Sprite::create(writablePathOf("Pasta.png"));
-    EXPECT_EQ(fresh->getTexture()->pixelAt(static_cast<int>(kOnThePasta.x), 767 - static_cast<int>(kOnThePasta.y)),
-              engine::pixel::premultiply(30, 30, 200, 255));
+    EXPECT_EQ(test::servedPhotoPixel(*driver, pastaPixel), engine::pixel::pack(30, 30, 200, 255))
+        << "the first photo's picture was not kept";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
-// The pasta play, as its command line runs it: the scene right after the
-// launch, through the cutting board pushed over it, to the eating scene.
+// The pasta play, as its command line runs it: from launch through the hub
+// into the pasta scene, the cutting board pushed over it, the plate and its
+// photo, to two bites eaten in the eating scene.
+#include <map>
+#include <utility>
+
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
 #include "engine/render/Image.h"
+#include "kitchen/EatingView.h"
+#include "kitchen/MainKitchen.h"
 #include "tests/pasta/PastaFixture.h"
 
 namespace {
@@ -11,36 +17,76 @@ using pasta_test::PastaFixture;
 
 class PastaPlay : public PastaFixture {};
 
-TEST_F(PastaPlay, FromTheShopToTheEatingScene) {
-    engine::DriverOptions options;
-    options.firstScene = [] { return PastaView::scene(); };
-    fresh(options);
+TEST_F(PastaPlay, FromLaunchThroughThePastaAndTheCuttingBoardToTwoBitesEaten) {
     bootGame();
-    runPlay(KITCHEN_PLAYS_DIR "/pasta.play");
+    // The two step numbers (cooking, plating) each picture of the pasta
+    // scene shows: the stove coming in, boiling, the pour draining, the
+    // plate from its first bowl to the shakers, the dish before its photo.
+    const std::map<std::string, std::pair<int, int>> stepsAt = {
+        {"pasta-shop.png", {0, -1}},   {"pasta-stove.png", {1, -1}},  {"pasta-boiled.png", {2, -1}},
+        {"pasta-pour.png", {5, -1}},   {"pasta-fridge.png", {5, -1}}, {"pasta-plate.png", {6, 0}},
+        {"pasta-sauces.png", {6, 4}},  {"pasta-shakers.png", {6, 5}}, {"pasta-dish.png", {6, 5}},
+    };
+    std::vector<std::string> shots;
+    // What each picture shows, instead of the picture.
+    runPlay(KITCHEN_PLAYS_DIR "/pasta.play", [&](const std::string& shot) {
+        shots.push_back(shot);
+        SCOPED_TRACE(shot);
+        const std::string scene = driver->sceneName();
+        if (shot == "pasta-title.png") {
+            EXPECT_EQ(scene, "HelloWorld");
+        } else if (shot == "pasta-selection.png") {
+            EXPECT_EQ(scene, "LevelSelectionView");
+        } else if (shot == "pasta-hub.png" || shot == "pasta-cloud-tap.png") {
+            const MainKitchen* hub = driver->layer<MainKitchen>();
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(hub->fetchSecondDish(), 4);
+            EXPECT_EQ(hub->fetchChosenDish(), shot == "pasta-hub.png" ? 0 : 4);
+        } else if (shot == "pasta-cutting.png") {
+            EXPECT_EQ(scene, "CuttingVegetable");
+        } else if (stepsAt.count(shot) == 1) {
+            const PastaView* view = driver->layer<PastaView>();
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(std::make_pair(view->cookingStep, view->platingStep), stepsAt.at(shot));
+        } else {
+            const EatingView* eating = driver->layer<EatingView>();
+            ASSERT_NE(eating, nullptr);
+            ASSERT_NE(eating->fetchPhoto(), nullptr);
+            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Pasta.png"));
+            const int eaten = shot == "pasta-served.png" ? 0 : shot == "pasta-first-bite.png" ? 1 : 2;
+            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
+        }
+    });
+    EXPECT_EQ(shots.size(), 17u);
 
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
-                                "0.000 scene none -> PastaView",
-                                "20.710 scene PastaView -> CuttingVegetable push",
-                                "41.710 scene CuttingVegetable -> PastaView pop",
-                                "65.200 scene PastaView -> EatingView",
+                                "0.000 scene none -> SplashScreen",
+                                "0.510 scene SplashScreen -> HelloWorld",
+                                "11.010 scene HelloWorld -> LevelSelectionView",
+                                "13.510 scene LevelSelectionView -> MainKitchen",
+                                "16.260 scene MainKitchen -> PastaView",
+                                "37.260 scene PastaView -> CuttingVegetable push",
+                                "58.260 scene CuttingVegetable -> PastaView pop",
+                                "81.750 scene PastaView -> EatingView",
                             }));
     // The stages' own sounds, in order (clicks and prompts left out).
     std::vector<std::string> stages;
     for (const std::string& file : played())
-        for (const char* sound : {"stove on.mp3", "gas.mp3", "stove off.mp3", "pasta drop in sprinkler.mp3",
-                                  "ketchup bottle press.mp3", "salt and pepper sprinkle.mp3"})
+        for (const char* sound : {"Level Changing.mp3", "stove on.mp3", "gas.mp3", "stove off.mp3",
+                                  "pasta drop in sprinkler.mp3", "ketchup bottle press.mp3",
+                                  "salt and pepper sprinkle.mp3", "Eat.mp3"})
             if (file == sound) stages.push_back(file);
-    EXPECT_EQ(stages, (std::vector<std::string>{"stove on.mp3", "gas.mp3", "stove off.mp3",
+    EXPECT_EQ(stages, (std::vector<std::string>{"Level Changing.mp3", "stove on.mp3", "gas.mp3", "stove off.mp3",
                                                 "pasta drop in sprinkler.mp3", "ketchup bottle press.mp3",
                                                 "ketchup bottle press.mp3", "salt and pepper sprinkle.mp3",
-                                                "salt and pepper sprinkle.mp3"}));
+                                                "salt and pepper sprinkle.mp3", "Eat.mp3", "Eat.mp3"}));
     // The board cut both: the meat's seven slices, then the onion's five
     // strips and three rows of cubes.
     EXPECT_EQ(timesPlayed("tomato chop.mp3"), 7);
     EXPECT_EQ(timesPlayed("onion chop.mp3"), 8);
     EXPECT_EQ(selectedCuttingItem, (std::array<int, 2>{4, 5}));  // meat, then onion
-    EXPECT_EQ(playTimes("and you can have yamee pasta.ogg"), std::vector<std::string>{"62.690"});
-    EXPECT_EQ(timesOf("file write Pasta.png"), std::vector<std::string>{"65.190"});
+    EXPECT_EQ(playTimes("and you can have yamee pasta.ogg"), std::vector<std::string>{"79.240"});
+    EXPECT_EQ(timesOf("file write Pasta.png"), std::vector<std::string>{"81.740"});
     engine::Image photo;
     ASSERT_TRUE(photo.initWithImageFile(writablePathOf("Pasta.png")));
     EXPECT_EQ(photo.getWidth(), 1024);
