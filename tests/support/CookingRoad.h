@@ -8,14 +8,21 @@
 //   ASSERT_TRUE(test::nextDishThroughTheHub(*driver, 5));   // a new pizza scene runs
 //
 // Touches land on the live nodes' places; the hub's dish draws are scripted.
+//
+// A dish play (tools/plays/NAME.play) from launch names its pictures on the
+// road NAME-title, NAME-selection, NAME-hub and NAME-cloud-tap, and those of
+// a photo dish being eaten NAME-served, NAME-first-bite and NAME-second-bite;
+// checkRoadShot and checkEatingShot say what each of them must show.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/LevelSelectionView.h"
+#include "app/ScenePhoto.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/menu/MenuItemSprite.h"
 #include "engine/platform/Random.h"
@@ -68,6 +75,49 @@ inline testing::AssertionResult nextDishThroughTheHub(engine::HeadlessDriver& dr
     driver.advance(1.51);
     if (driver.layer<MainKitchen>() != nullptr) return testing::AssertionFailure() << "the hub stayed";
     return testing::AssertionSuccess();
+}
+
+// For a picture on the road into the play's dish scene: the title, the
+// family selection, then the hub whose cloud (1 or 2) proposes the dish id,
+// chosen once the cloud is tapped. False for any other picture.
+inline bool checkRoadShot(const engine::HeadlessDriver& driver, const std::string& play, const std::string& shot,
+                          int dish, int cloud) {
+    if (shot == play + "-title.png") {
+        EXPECT_EQ(driver.sceneName(), "HelloWorld");
+    } else if (shot == play + "-selection.png") {
+        EXPECT_EQ(driver.sceneName(), "LevelSelectionView");
+    } else if (shot == play + "-hub.png" || shot == play + "-cloud-tap.png") {
+        const MainKitchen* hub = driver.layer<MainKitchen>();
+        if (hub == nullptr) {
+            ADD_FAILURE() << "no hub but " << driver.sceneName();
+            return true;
+        }
+        EXPECT_EQ(cloud == 1 ? hub->fetchFirstDish() : hub->fetchSecondDish(), dish);
+        EXPECT_EQ(hub->fetchChosenDish(), shot == play + "-hub.png" ? 0 : dish);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// For a picture of the photo dish being eaten: the eating scene serves the
+// photo file from the writable folder, with none, one or two bites eaten.
+// False for any other picture.
+inline bool checkEatingShot(const engine::HeadlessDriver& driver, const std::string& play, const std::string& shot,
+                            const std::string& photoFile) {
+    const std::string stages[] = {play + "-served.png", play + "-first-bite.png", play + "-second-bite.png"};
+    for (int eaten = 0; eaten < 3; ++eaten) {
+        if (shot != stages[eaten]) continue;
+        const EatingView* eating = driver.layer<EatingView>();
+        if (eating == nullptr || eating->fetchPhoto() == nullptr) {
+            ADD_FAILURE() << "no photo served in " << driver.sceneName();
+            return true;
+        }
+        EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf(photoFile));
+        EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace test
