@@ -161,6 +161,15 @@ protected:
         driver->advance(0.6);
         tapNode(n().key);
     }
+    // From the start to the frankie out of the oven after a short bake; the
+    // photo and the eating scene follow 2.5 s later.
+    void bakeAndTakeOut() {
+        toOven();
+        closeDoorAndStart();
+        driver->advance(0.5);
+        tapNode(n().key);
+        tapNode(n().door);
+    }
 
     FrankieView* view = nullptr;
 };

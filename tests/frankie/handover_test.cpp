@@ -23,16 +23,6 @@ protected:
         art.push_back({"After Shaking 05.png", 200, 120, kRolled});  // the rolled frankie at (524, 325)
         fresh();
     }
-    // From the start to the eating scene: baked, taken out, photographed.
-    void cookAndServe() {
-        startFrankie();
-        toOven();
-        closeDoorAndStart();
-        driver->advance(0.5);
-        tapNode(n().key);
-        tapNode(n().door);
-        driver->advance(2.51);
-    }
     // The next bite from the plate to the character's lips.
     void feed(const EatingView* eating, int character) {
         const engine::Vec2 lips = centreOf(eating->fetchCharacter(character).lips);
@@ -41,7 +31,9 @@ protected:
 };
 
 TEST_F(FrankieHandOver, TheEatingSceneServesFrankiePngAsSixBitesForBothCharacters) {
-    cookAndServe();
+    startFrankie();
+    bakeAndTakeOut();
+    driver->advance(2.51);  // the photo, and the eating scene a frame later
     ASSERT_EQ(driver->sceneName(), "EatingView");
     EXPECT_EQ(IsMaking, 3);
     const EatingView* eating = driver->layer<EatingView>();

@@ -255,11 +255,7 @@ protected:
 
 TEST_F(FrankiePhoto, ShowsTheRolledFrankieOnClearAndGoesToTheEatingScene) {
     startFrankie();
-    toOven();
-    closeDoorAndStart();
-    driver->advance(0.5);
-    tapNode(n().key);
-    tapNode(n().door);
+    bakeAndTakeOut();
     driver->advance(2.5);
     ASSERT_EQ(linesWith("file write Frankie.png").size(), 1u);
     // Shown again before the scene goes.

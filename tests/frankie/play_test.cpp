@@ -3,10 +3,8 @@
 #include <map>
 
 #include "app/GameGlobals.h"
-#include "app/ScenePhoto.h"
 #include "cooking/FrankieView.h"
-#include "kitchen/EatingView.h"
-#include "kitchen/MainKitchen.h"
+#include "tests/support/CookingRoad.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -29,28 +27,13 @@ TEST_F(FrankiePlay, FromLaunchThroughTheFrankieToTwoBitesEaten) {
     runPlay(KITCHEN_PLAYS_DIR "/frankie.play", [&](const std::string& shot) {
         shots.push_back(shot);
         SCOPED_TRACE(shot);
-        const std::string scene = driver->sceneName();
-        if (shot == "frankie-title.png") {
-            EXPECT_EQ(scene, "HelloWorld");
-        } else if (shot == "frankie-selection.png") {
-            EXPECT_EQ(scene, "LevelSelectionView");
-        } else if (shot == "frankie-hub.png" || shot == "frankie-cloud-tap.png") {
-            const MainKitchen* hub = driver->layer<MainKitchen>();
-            ASSERT_NE(hub, nullptr);
-            EXPECT_EQ(hub->fetchFirstDish(), 2);
-            EXPECT_EQ(hub->fetchChosenDish(), shot == "frankie-hub.png" ? 0 : 2);
-        } else if (stepAt.count(shot) == 1) {
-            const FrankieView* view = driver->layer<FrankieView>();
-            ASSERT_NE(view, nullptr);
-            EXPECT_EQ(view->fetchState().step, stepAt.at(shot));
-        } else {
-            const EatingView* eating = driver->layer<EatingView>();
-            ASSERT_NE(eating, nullptr);
-            ASSERT_NE(eating->fetchPhoto(), nullptr);
-            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Frankie.png"));
-            const int eaten = shot == "frankie-served.png" ? 0 : shot == "frankie-first-bite.png" ? 1 : 2;
-            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
-        }
+        if (test::checkRoadShot(*driver, "frankie", shot, 2, 1) ||
+            test::checkEatingShot(*driver, "frankie", shot, "Frankie.png"))
+            return;
+        const FrankieView* view = driver->layer<FrankieView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(stepAt.count(shot), 1u);
+        EXPECT_EQ(view->fetchState().step, stepAt.at(shot));
     });
     EXPECT_EQ(shots.size(), 16u);
 

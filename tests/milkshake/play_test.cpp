@@ -12,8 +12,8 @@
 #include "cooking/MilkShakeView.h"
 #include "engine/progress/ProgressTimer.h"
 #include "kitchen/EatingView.h"
-#include "kitchen/MainKitchen.h"
 #include "tests/milkshake/MilkShakeFixture.h"
+#include "tests/support/CookingRoad.h"
 
 namespace {
 
@@ -34,17 +34,8 @@ TEST_F(MilkShakePlay, FromLaunchThroughAChocolateKiwiShakeToTheGlassDrunk) {
     runPlay(KITCHEN_PLAYS_DIR "/milkshake.play", [&](const std::string& shot) {
         shots.push_back(shot);
         SCOPED_TRACE(shot);
-        const std::string scene = driver->sceneName();
-        if (shot == "milkshake-title.png") {
-            EXPECT_EQ(scene, "HelloWorld");
-        } else if (shot == "milkshake-selection.png") {
-            EXPECT_EQ(scene, "LevelSelectionView");
-        } else if (shot == "milkshake-hub.png" || shot == "milkshake-cloud-tap.png") {
-            const MainKitchen* hub = driver->layer<MainKitchen>();
-            ASSERT_NE(hub, nullptr);
-            EXPECT_EQ(hub->fetchSecondDish(), 3);
-            EXPECT_EQ(hub->fetchChosenDish(), shot == "milkshake-hub.png" ? 0 : 3);
-        } else if (stepAt.count(shot) == 1) {
+        if (test::checkRoadShot(*driver, "milkshake", shot, 3, 2)) return;
+        if (stepAt.count(shot) == 1) {
             const MilkShakeView* view = driver->layer<MilkShakeView>();
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->fetchStep(), stepAt.at(shot));

@@ -7,9 +7,8 @@
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
 #include "engine/render/Image.h"
-#include "kitchen/EatingView.h"
-#include "kitchen/MainKitchen.h"
 #include "tests/pasta/PastaFixture.h"
+#include "tests/support/CookingRoad.h"
 
 namespace {
 
@@ -32,30 +31,17 @@ TEST_F(PastaPlay, FromLaunchThroughThePastaAndTheCuttingBoardToTwoBitesEaten) {
     runPlay(KITCHEN_PLAYS_DIR "/pasta.play", [&](const std::string& shot) {
         shots.push_back(shot);
         SCOPED_TRACE(shot);
-        const std::string scene = driver->sceneName();
-        if (shot == "pasta-title.png") {
-            EXPECT_EQ(scene, "HelloWorld");
-        } else if (shot == "pasta-selection.png") {
-            EXPECT_EQ(scene, "LevelSelectionView");
-        } else if (shot == "pasta-hub.png" || shot == "pasta-cloud-tap.png") {
-            const MainKitchen* hub = driver->layer<MainKitchen>();
-            ASSERT_NE(hub, nullptr);
-            EXPECT_EQ(hub->fetchSecondDish(), 4);
-            EXPECT_EQ(hub->fetchChosenDish(), shot == "pasta-hub.png" ? 0 : 4);
-        } else if (shot == "pasta-cutting.png") {
-            EXPECT_EQ(scene, "CuttingVegetable");
-        } else if (stepsAt.count(shot) == 1) {
-            const PastaView* view = driver->layer<PastaView>();
-            ASSERT_NE(view, nullptr);
-            EXPECT_EQ(std::make_pair(view->cookingStep, view->platingStep), stepsAt.at(shot));
-        } else {
-            const EatingView* eating = driver->layer<EatingView>();
-            ASSERT_NE(eating, nullptr);
-            ASSERT_NE(eating->fetchPhoto(), nullptr);
-            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Pasta.png"));
-            const int eaten = shot == "pasta-served.png" ? 0 : shot == "pasta-first-bite.png" ? 1 : 2;
-            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
+        if (test::checkRoadShot(*driver, "pasta", shot, 4, 2) ||
+            test::checkEatingShot(*driver, "pasta", shot, "Pasta.png"))
+            return;
+        if (shot == "pasta-cutting.png") {
+            EXPECT_EQ(driver->sceneName(), "CuttingVegetable");
+            return;
         }
+        const PastaView* view = driver->layer<PastaView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(stepsAt.count(shot), 1u);
+        EXPECT_EQ(std::make_pair(view->cookingStep, view->platingStep), stepsAt.at(shot));
     });
     EXPECT_EQ(shots.size(), 17u);
 

@@ -10,8 +10,6 @@
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "kitchen/EatingView.h"
-#include "kitchen/MainKitchen.h"
 #include "tests/pizza/PizzaFixture.h"
 #include "tests/support/CookingRoad.h"
 
@@ -198,29 +196,13 @@ TEST_F(PizzaGame, ThePlayGoesFromLaunchThroughThePizzaToTwoBitesEaten) {
     runPlay(KITCHEN_PLAYS_DIR "/pizza.play", [&](const std::string& shot) {
         shots.push_back(shot);
         SCOPED_TRACE(shot);
-        const std::string scene = driver->sceneName();
-        if (shot == "pizza-title.png") {
-            EXPECT_EQ(scene, "HelloWorld");
-        } else if (shot == "pizza-selection.png") {
-            EXPECT_EQ(scene, "LevelSelectionView");
-        } else if (shot == "pizza-hub.png" || shot == "pizza-cloud-tap.png") {
-            const MainKitchen* hub = driver->layer<MainKitchen>();
-            ASSERT_NE(hub, nullptr);
-            EXPECT_EQ(hub->fetchFirstDish(), 5);
-            EXPECT_EQ(hub->fetchChosenDish(), shot == "pizza-hub.png" ? 0 : 5);
-        } else if (shot.rfind("pizza-served", 0) == 0 || shot.find("bite") != std::string::npos) {
-            const EatingView* eating = driver->layer<EatingView>();
-            ASSERT_NE(eating, nullptr);
-            ASSERT_NE(eating->fetchPhoto(), nullptr);
-            EXPECT_EQ(eating->fetchPhoto()->getTexture()->getPath(), writablePathOf("Pizza.png"));
-            const int eaten = shot == "pizza-served.png" ? 0 : shot == "pizza-first-bite.png" ? 1 : 2;
-            EXPECT_EQ(eating->fetchEatState(), 2 * eaten);
-        } else {
-            const PizzaView* view = driver->layer<PizzaView>();
-            ASSERT_NE(view, nullptr);
-            ASSERT_EQ(stepAt.count(shot), 1u);
-            EXPECT_EQ(view->fetchStep(), stepAt.at(shot));
-        }
+        if (test::checkRoadShot(*driver, "pizza", shot, 5, 1) ||
+            test::checkEatingShot(*driver, "pizza", shot, "Pizza.png"))
+            return;
+        const PizzaView* view = driver->layer<PizzaView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(stepAt.count(shot), 1u);
+        EXPECT_EQ(view->fetchStep(), stepAt.at(shot));
     });
     EXPECT_EQ(shots.size(), 16u);
 
