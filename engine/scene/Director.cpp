@@ -15,6 +15,8 @@ Director::~Director() { shutdown(); }
 
 void Director::shutdown() {
     end();
+    // Host work posted for this game has no game left to run in.
+    GameThreadQueue::get().clear();
     actionManager_.clear();
     dispatcher_.removeAllEventListeners();
     view_.reset();
