@@ -87,7 +87,11 @@ bool registerAndroidJNINatives(JNIEnv* env) {
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     engine::logPrint(engine::LogPriority::Debug, "main", "native side starting for %s", KITCHEN_HOST_PACKAGE);
     const jint version = engine::JniHelper::onLoad(vm);
-    registerAndroidJNINatives(engine::JniHelper::getEnv());
+    JNIEnv* env = engine::JniHelper::getEnv();
+    // The loading thread sees the host's classes; the game thread, attached
+    // later by the library itself, would not without this loader.
+    engine::JniHelper::keepClassLoaderOf(env, kBridgeClass);
+    registerAndroidJNINatives(env);
     applicationOwner() = std::make_unique<AppDelegate>();
     return version;
 }

@@ -3,7 +3,8 @@
 // package, a build setting), and the library's entry routine.
 //
 // JNI_OnLoad (declared by jni.h) is the entry routine: it logs one line under
-// the tag "main", hands the VM to the engine's JNI helper, registers the
+// the tag "main", hands the VM to the engine's JNI helper, keeps the host's
+// class loader (that of AndroidJNI) for lookups from any thread, registers the
 // natives below on AndroidJNI and creates the application object, which a
 // process-wide owner keeps until the entry routine runs again.
 //

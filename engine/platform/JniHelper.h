@@ -10,6 +10,16 @@
 // again when the thread ends). A failed lookup clears the pending Java
 // exception and returns false. Class names are in slash form
 // ("com/example/Host"); signatures are JNI signatures ("()V").
+//
+// A thread the library attached itself finds classes through the system
+// class loader, which does not see the host's own classes. So the loader
+// of one host class is kept when the library is loaded (keepClassLoaderOf,
+// from JNI_OnLoad), and every lookup asks that loader first.
+//
+// Strings cross as UTF-16, converted to and from UTF-8 here, never through
+// the VM's modified UTF-8 (which writes U+0000 and characters beyond
+// U+FFFF in forms no file name or UTF-8 reader expects). Lone surrogates
+// and malformed UTF-8 become U+FFFD.
 
 #include <jni.h>
 
@@ -33,6 +43,15 @@ class JniHelper {
 public:
     // For JNI_OnLoad: remembers vm and returns the JNI version the library needs.
     static jint onLoad(JavaVM* vm);
+    // Keeps the class loader of className (found from the loading thread,
+    // which sees the host's classes) for every later lookup; false, with
+    // nothing kept, when the class is not found. Replaces a loader kept before.
+    static bool keepClassLoaderOf(JNIEnv* env, const char* className);
+    // Forgets the kept loader (lookups use the thread's own again).
+    static void forgetClassLoader(JNIEnv* env);
+    // The class by slash name through the kept loader, else the thread's own
+    // lookup; a local reference, or null with no exception pending.
+    static jclass findClass(JNIEnv* env, const char* className);
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
     // The calling thread's environment, attaching it if needed; null with no VM.
@@ -60,6 +79,11 @@ public:
     static std::string toString(JNIEnv* env, jstring s);
     static std::vector<std::string> toStrings(JNIEnv* env, jobjectArray strings);
     static std::vector<int> toInts(JNIEnv* env, jintArray values);
+    // A Java string for UTF-8 text (null when the VM cannot make it).
+    static jstring newString(JNIEnv* env, const std::string& utf8);
+
+    static std::string utf16ToUtf8(const char16_t* units, std::size_t count);
+    static std::u16string utf8ToUtf16(const std::string& utf8);
 };
 
 }  // namespace engine
