@@ -51,6 +51,10 @@ bool inflateData(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>&
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) break;
         out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - zs.avail_out));
+        if (out.size() > kMaxInflatedBytes) {
+            rc = Z_MEM_ERROR;  // a few bytes that inflate without end
+            break;
+        }
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             rc = Z_DATA_ERROR;  // input ended before the stream did
             break;

@@ -11,7 +11,12 @@ namespace engine {
 // Decodes base64 (whitespace ignored); false on a character outside the alphabet.
 bool decodeBase64(const std::string& text, std::vector<std::uint8_t>& out);
 
-// Inflates gzip or zlib data; false if it is neither or is damaged.
+// Far more than any image file a particle carries: a file of a few bytes
+// must not inflate into all the memory there is.
+constexpr std::size_t kMaxInflatedBytes = 32u << 20;
+
+// Inflates gzip or zlib data; false if it is neither, is damaged, or
+// inflates past kMaxInflatedBytes.
 bool inflateData(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out);
 
 // The image file bytes carried by textureImageData: base64, then inflated

@@ -1,7 +1,10 @@
 #include "engine/particle/ParticleConfig.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/storage/PropertyList.h"
 
 namespace engine {
@@ -12,23 +15,20 @@ class Reader {
 public:
     explicit Reader(const ValueMap& m) : m_(m) {}
 
+    // Finite and within kParticleValueLimit; anything else (nan, inf, a
+    // number no particle could use) reads as the fallback or the limit.
     float num(const std::string& key, float fallback = 0) const {
-        auto it = m_.find(key);
-        if (it == m_.end()) return fallback;
-        switch (it->second.getType()) {
-            case Value::Type::Boolean:
-            case Value::Type::Integer:
-            case Value::Type::Double:
-            case Value::Type::String: return it->second.asFloat();
-            default: return fallback;
-        }
+        const double v = wide(key, fallback);
+        return static_cast<float>(std::clamp(v, -kParticleValueLimit, kParticleValueLimit));
     }
     // The first of two spellings that is present.
     float num2(const std::string& a, const std::string& b, float fallback = 0) const {
         return m_.count(a) ? num(a, fallback) : num(b, fallback);
     }
+    // Truncated toward zero like a cast, but clamped to the int range first.
     int integer(const std::string& key, int fallback = 0) const {
-        return static_cast<int>(num(key, static_cast<float>(fallback)));
+        const double v = std::trunc(wide(key, fallback));
+        return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     }
     std::string text(const std::string& key) const {
         auto it = m_.find(key);
@@ -39,6 +39,21 @@ public:
     }
 
 private:
+    double wide(const std::string& key, double fallback) const {
+        auto it = m_.find(key);
+        if (it == m_.end()) return fallback;
+        switch (it->second.getType()) {
+            case Value::Type::Boolean:
+            case Value::Type::Integer:
+            case Value::Type::Double:
+            case Value::Type::String: {
+                const double v = it->second.asDouble();
+                return std::isfinite(v) ? v : fallback;
+            }
+            default: return fallback;
+        }
+    }
+
     const ValueMap& m_;
 };
 
@@ -73,6 +88,11 @@ bool ParticleConfig::parse(const std::string& xml, ParticleConfig& out, std::str
 
     ParticleConfig c;
     c.maxParticles = std::max(0, r.integer("maxParticles"));
+    if (c.maxParticles > kMaxParticles) {
+        // Each particle is reserved up front: an absurd count must not take the game down.
+        logPrint(LogPriority::Warn, "particle", "maxParticles %d capped at %d", c.maxParticles, kMaxParticles);
+        c.maxParticles = kMaxParticles;
+    }
     c.duration = r.num("duration", kParticleDurationInfinity);
     c.emitterMode = r.integer("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     const int pt = r.integer("positionType");

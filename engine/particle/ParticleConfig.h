@@ -5,6 +5,11 @@
 // Keys that are absent read as 0, except finishParticleSize (-1: same as the
 // start size) and duration (-1: forever). Colours are 0..1, angles degrees,
 // sizes and distances design units, times seconds.
+//
+// The file is outside input: a value that is not finite reads as absent,
+// numbers are clamped to +-kParticleValueLimit (and whole ones to the int
+// range) before any conversion, and maxParticles is capped at kMaxParticles
+// with a warning in the log.
 
 #include <string>
 
@@ -21,6 +26,9 @@ enum class EmitterMode { Gravity = 0, Radius = 1 };
 enum class ParticlePositionType { Free = 0, Relative = 1, Grouped = 2 };
 
 constexpr float kParticleDurationInfinity = -1.0f;
+// Far beyond what any effect uses (the game's run to a few hundred).
+constexpr int kMaxParticles = 10000;
+constexpr double kParticleValueLimit = 1e6;
 constexpr float kParticleStartSizeEqualToEndSize = -1.0f;
 
 struct ParticleConfig {

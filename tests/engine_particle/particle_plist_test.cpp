@@ -198,4 +198,59 @@ TEST(EmbeddedImage, Base64AndInflateRejectBadInput) {
     EXPECT_FALSE(inflateData({}, out));
 }
 
+// The file is outside input: absurd numbers must neither abort the game
+// (a count that reserves hundreds of gigabytes) nor reach a conversion
+// whose result is undefined.
+TEST_F(PlistTest, AbsurdValuesAreClampedAndTheCountCappedWithALogLine) {
+    Keys k = gravityKeys();
+    k["maxParticles"] = "2000000000";
+    k["emitterType"] = "1e300";         // to int: out of range
+    k["positionType"] = "-1e300";
+    k["blendFuncSource"] = "nan";
+    k["speed"] = "1e300";               // to float: out of range
+    k["angle"] = "inf";
+    k["particleLifespan"] = "-inf";
+    k["startParticleSize"] = "-1e39";
+    writePlist("absurd.plist", k);
+    ParticleSystem* ps = ParticleSystem::create("absurd.plist");
+    ASSERT_NE(ps, nullptr);
+    const ParticleConfig& c = ps->getConfig();
+    EXPECT_EQ(c.maxParticles, kMaxParticles);
+    EXPECT_EQ(log().count("maxParticles 2000000000 capped at 10000"), 1u);
+    EXPECT_EQ(c.emitterMode, EmitterMode::Gravity);
+    EXPECT_EQ(c.positionType, ParticlePositionType::Free);
+    EXPECT_EQ(c.blend.src, BlendFunc::One);  // nan reads as absent
+    EXPECT_EQ(c.speed, static_cast<float>(kParticleValueLimit));
+    EXPECT_EQ(c.angle, 0.0f);
+    EXPECT_EQ(c.life, 0.0f);
+    EXPECT_EQ(c.startSize, static_cast<float>(-kParticleValueLimit));
+    // It still runs: a system with a sane count.
+    ps->update(0.5f);
+
+    // A sane count is kept as it stands.
+    k = gravityKeys();
+    k["maxParticles"] = "10000";
+    ParticleConfig kept;
+    std::string error;
+    ASSERT_TRUE(ParticleConfig::parse(plistXml(k), kept, error)) << error;
+    EXPECT_EQ(kept.maxParticles, 10000);
+    k["maxParticles"] = "-7e20";
+    ASSERT_TRUE(ParticleConfig::parse(plistXml(k), kept, error)) << error;
+    EXPECT_EQ(kept.maxParticles, 0);
+}
+
+TEST(EmbeddedImage, DataThatInflatesWithoutEndIsRefused) {
+    // 64 MiB of zeros deflate to some 64 KiB; the limit is half of that.
+    const std::vector<std::uint8_t> zeros(64u << 20, 0);
+    const std::vector<std::uint8_t> bomb = deflateBytes(zeros, 15);
+    ASSERT_LT(bomb.size(), 1u << 20);
+    std::vector<std::uint8_t> out;
+    EXPECT_FALSE(inflateData(bomb, out));
+    EXPECT_LE(out.size(), kMaxInflatedBytes + 16384);
+    // Within the limit it inflates as before.
+    const std::vector<std::uint8_t> small(1u << 20, 7);
+    ASSERT_TRUE(inflateData(deflateBytes(small, 15 + 16), out));
+    EXPECT_EQ(out, small);
+}
+
 }  // namespace
