@@ -77,6 +77,17 @@ bool decode(ReadState& st) {
     png_set_read_fn(png, &st, onRead);
     png_set_user_limits(png, kMaxDimension, kMaxDimension);
     png_read_info(png, info);
+    {
+        // Refused before a byte is reserved: the header alone may claim gigabytes.
+        const png_uint_32 w = png_get_image_width(png, info);
+        const png_uint_32 h = png_get_image_height(png, info);
+        if (static_cast<std::uint64_t>(w) * h > kMaxImagePixels) {
+            std::snprintf(st.error, sizeof st.error, "%u x %u pixels is over the budget of %llu",
+                          static_cast<unsigned>(w), static_cast<unsigned>(h),
+                          static_cast<unsigned long long>(kMaxImagePixels));
+            png_longjmp(png, 1);
+        }
+    }
 
     const png_byte colorType = png_get_color_type(png, info);
     const png_byte depth = png_get_bit_depth(png, info);

@@ -4,7 +4,10 @@
 //
 // Decoding accepts every PNG colour type and depth (palette, grey, 16-bit and
 // transparency chunks are converted to 8-bit RGBA). A corrupt, truncated or
-// non-PNG input fails with a logged error; it never crashes.
+// non-PNG input fails with a logged error; it never crashes. So does one
+// whose header declares more than kMaxImagePixels (images come from outside
+// too: the host hands over promotion pictures), before any pixel memory is
+// taken; the texture cache then draws its placeholder.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +16,10 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+
+// 4096 x 4096: four times the largest picture the game shows (a 2048 x 1536
+// background), 64 MiB decoded.
+constexpr std::uint64_t kMaxImagePixels = 4096ull * 4096ull;
 
 // How a PNG is compressed. The defaults favour speed (a photo is saved while
 // its scene waits): the fastest zlib level and one cheap filter, which gives

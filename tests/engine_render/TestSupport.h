@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
 #include "tests/support/ScratchDir.h"
@@ -53,6 +55,30 @@ inline void writeSolidPng(const std::string& path, int w, int h, engine::Color4B
     std::vector<std::uint8_t> bytes;
     makeImage(w, h, [&](int, int) { return c; })->encodePng(bytes, true);
     writeBytes(path, bytes);
+}
+
+// A PNG of a few dozen bytes whose header declares w x h RGBA pixels and
+// whose one data chunk holds almost nothing: what a hostile file looks like.
+inline std::vector<std::uint8_t> headerOnlyPng(std::uint32_t w, std::uint32_t h) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto be32 = [&out](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        be32(static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        be32(static_cast<std::uint32_t>(::crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+    };
+    std::vector<std::uint8_t> ihdr;
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(static_cast<std::uint8_t>(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x9c, 0x03, 0x00});
+    chunk("IEND", {});
+    return out;
 }
 
 }  // namespace test

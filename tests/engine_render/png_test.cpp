@@ -193,6 +193,29 @@ TEST_F(PngTest, BrokenInputsFailWithAReason) {
     }
 }
 
+// The host hands over promotion pictures: a header claiming 1 GiB of pixels
+// is refused before any of it is reserved.
+TEST_F(PngTest, AHeaderOverThePixelBudgetIsRefusedBeforeAnyPixelMemory) {
+    const struct {
+        std::uint32_t w, h;
+        bool refused;
+    } cases[] = {
+        {16384, 16384, true},
+        {4097, 4096, true},
+        {16384, 1025, true},
+        {4096, 4096, false},  // within the budget: decoded, then found short of data
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const std::vector<std::uint8_t> bytes = test::headerOnlyPng(c.w, c.h);
+        Image image;
+        EXPECT_FALSE(image.initWithImageData(bytes.data(), bytes.size()));
+        EXPECT_EQ(image.lastError().find("over the budget") != std::string::npos, c.refused) << image.lastError();
+        EXPECT_EQ(image.getData().size(), 0u);
+    }
+    EXPECT_LT(test::headerOnlyPng(16384, 16384).size(), 70u);
+}
+
 TEST_F(PngTest, LoadingABrokenFileLogsItsName) {
     std::vector<std::uint8_t> good;
     test::makeImage(16, 16, [](int, int) { return Color4B(1, 2, 3, 255); })->encodePng(good, true);

@@ -142,6 +142,15 @@ TEST_F(TextureCacheTest, UndecodableArtIsAPlaceholderWithAnError) {
     EXPECT_TRUE(log().contains("broken.png"));
 }
 
+TEST_F(TextureCacheTest, AnImageOverThePixelBudgetIsAPlaceholderWithAnError) {
+    test::writeBytes(assets_.file("promo.png"), test::headerOnlyPng(16384, 16384));
+    Texture2D* t = cache().addImage("promo.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 64);  // the placeholder
+    EXPECT_EQ(t->getPixelsHigh(), 64);
+    EXPECT_EQ(log().count("16384 x 16384 pixels is over the budget"), 1u);
+}
+
 TEST_F(TextureCacheTest, AnImageCanBeCachedUnderAKey) {
     RefPtr<engine::Image> img = test::makeImage(2, 1, [](int x, int) { return x ? kBlue : kRed; });
     Texture2D* t = cache().addImage(*img, "photo");
