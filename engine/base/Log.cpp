@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 namespace engine {
@@ -35,7 +36,12 @@ std::string vformat(const char* format, va_list args) {
 
 class OnceKeys : public Service {
 public:
-    bool first(const std::string& key) { return seen_.insert(key).second; }
+    bool first(const std::string& key) {
+        if (key.size() <= LogSink::kMaxLineBytes) return seen_.insert(key).second;
+        const std::string shortKey =
+            key.substr(0, LogSink::kMaxLineBytes) + "#" + std::to_string(std::hash<std::string>{}(key));
+        return seen_.insert(shortKey).second;
+    }
 
 private:
     std::set<std::string> seen_;
@@ -43,9 +49,22 @@ private:
 
 }  // namespace
 
+std::string cutForLog(std::string text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t cut = maxBytes;
+    // Back to the start of a character, so the kept part stays valid UTF-8.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t dropped = text.size() - cut;
+    text.resize(cut);
+    text += " ... (" + std::to_string(dropped) + " bytes cut)";
+    return text;
+}
+
 void LogSink::write(LogPriority p, const char* tag, std::string text) {
+    text = cutForLog(std::move(text), kMaxLineBytes);
     if (echo_) std::fprintf(stderr, "%s/%s: %s\n", priorityName(p), tag, text.c_str());
     lines_.push_back(LogLine{p, tag, std::move(text)});
+    while (lines_.size() > kKeptLines) lines_.pop_front();
 }
 
 bool LogSink::contains(const std::string& fragment) const { return count(fragment) > 0; }
