@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
@@ -184,9 +186,47 @@ bool FileUtils::readText(const std::string& nameOrPath, std::string& out) {
     return true;
 }
 
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempSuffix = 6;  // what mkstemp puts in place of XXXXXX
+
+bool isTemporaryOf(const std::string& name, const std::string& target) {
+    const std::size_t tail = kTempMark.size() + kTempSuffix;
+    if (name.size() <= tail) return false;
+    const std::size_t mark = name.size() - tail;
+    if (name.compare(mark, kTempMark.size(), kTempMark) != 0) return false;
+    for (std::size_t i = name.size() - kTempSuffix; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return target.empty() || (mark == target.size() && name.compare(0, mark, target) == 0);
+}
+
+}  // namespace
+
+std::size_t FileUtils::removeStaleTemporaries(const std::string& folder, const std::string& target) {
+    std::error_code ec;
+    std::size_t removed = 0;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (!isTemporaryOf(name, target) || !it->is_regular_file(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        logPrint(LogPriority::Info, "files", "removed %zu temporary file(s) of interrupted saves in \"%s\"", removed,
+                 folder.c_str());
+    return removed;
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, std::size_t size,
                                     const std::function<bool()>& beforeRename) {
     if (path.empty()) return false;
+    {
+        const fs::path target(path);
+        removeStaleTemporaries(target.parent_path().string(), target.filename().string());
+    }
     std::string tmp = path + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {

@@ -54,8 +54,16 @@ public:
     // beforeRename (tests only) runs once the temporary file is complete; if it
     // returns false the write stops there, as a crash would: the target is
     // untouched and the temporary file ("<path>.tmp-XXXXXX") stays behind.
+    // Temporary files that earlier, interrupted writes of the same path left
+    // are removed first.
     static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size,
                                     const std::function<bool()>& beforeRename = {});
+    // Removes the temporary files that interrupted atomic writes left in
+    // folder (not below it): names "<name>.tmp-XXXXXX", six letters or
+    // digits after the dash; with target given, only those of that file
+    // name. Safe only while no atomic write into folder is under way (the
+    // game writes on its own thread). Returns how many were removed.
+    static std::size_t removeStaleTemporaries(const std::string& folder, const std::string& target = {});
 
     explicit FileUtils(const FileSettings& settings);
 

@@ -140,6 +140,8 @@ UserDefault* UserDefault::getInstance() { return &Engine::current().service<User
 UserDefault::UserDefault() : path_(FileUtils::getInstance()->getWritablePath() + kFileName) { load(); }
 
 void UserDefault::load() {
+    // What saves cut short by a kill left behind (the store loads before the game writes anything).
+    FileUtils::removeStaleTemporaries(FileUtils::getInstance()->getWritablePath());
     std::string text;
     int err = 0;
     if (!readWhole(path_, text, err)) {

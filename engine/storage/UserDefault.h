@@ -2,6 +2,9 @@
 // The persistent key-value store of the current engine, kept in the file
 // "UserDefault.txt" in the writable directory and loaded on first use.
 //
+// Loading first removes the temporary files that saves cut short (by a kill)
+// left in the writable folder, the store's and any other atomic write's.
+//
 // Setters change the values in memory; flush() writes them all. Every flush
 // replaces the file atomically (temporary file, fsync, rename), so a crash
 // leaves either the previous or the new file, never a mix.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -182,6 +183,49 @@ TEST_F(UserDefaultTest, FlushStoppedBeforeItsRenameLeavesThePreviousFile) {
     env.restart();  // the next launch reads the previous values, ignoring the leftover
     EXPECT_EQ(store()->getFloatForKey("Scale_Ratio"), 1.0f);
     EXPECT_FALSE(fs::exists(aside(1)));
+}
+
+// A kill during a save leaves its temporary file; 1,500 kills once left
+// 517 of them. They go when the store loads and before the next save.
+TEST_F(UserDefaultTest, TemporaryFilesOfInterruptedSavesAreRemoved) {
+    store()->setBeforeRenameHook([] { return false; });
+    for (int i = 0; i < 3; ++i) {
+        store()->setIntegerForKey("n", i);
+        EXPECT_FALSE(store()->flush());
+    }
+    auto temporaries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(env.writable()))
+            if (e.path().filename().string().find(".tmp-") != std::string::npos)
+                names.push_back(e.path().filename().string());
+        return names;
+    };
+    // Each save removes what the one before left: one file at most.
+    EXPECT_EQ(temporaries().size(), 1u);
+
+    // Others: a photo's, and names that only look alike.
+    test::writeText(env.writable() + "/Burger.png.tmp-a1B2c3", "half a photo");
+    test::writeText(env.writable() + "/Pizza.png.tmp-12345", "five, not six");
+    test::writeText(env.writable() + "/notes.tmp-abc!ef", "not mkstemp's");
+    test::writeText(env.writable() + "/Pizza.png", "a photo");
+    fs::create_directories(env.writable() + "/deep.tmp-ABCDEF");
+    env.restart();
+    EXPECT_EQ(store()->getIntegerForKey("n", -1), -1);  // no save ever finished
+    std::vector<std::string> left = temporaries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Pizza.png.tmp-12345", "deep.tmp-ABCDEF", "notes.tmp-abc!ef"}));
+    EXPECT_TRUE(fs::exists(env.writable() + "/Pizza.png"));
+
+    // A photo's save removes only its own leftovers.
+    test::writeText(env.writable() + "/Burger.png.tmp-zzzzzz", "half a photo");
+    test::writeText(env.writable() + "/Other.png.tmp-zzzzzz", "another photo's");
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(env.writable() + "/Burger.png", "png", 3));
+    EXPECT_FALSE(fs::exists(env.writable() + "/Burger.png.tmp-zzzzzz"));
+    EXPECT_TRUE(fs::exists(env.writable() + "/Other.png.tmp-zzzzzz"));
+    store()->setIntegerForKey("n", 7);
+    EXPECT_TRUE(store()->flush());
+    env.restart();
+    EXPECT_EQ(store()->getIntegerForKey("n"), 7);
 }
 
 }  // namespace
