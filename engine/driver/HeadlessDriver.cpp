@@ -165,7 +165,7 @@ void HeadlessDriver::step() {
 }
 
 void HeadlessDriver::advance(double s) {
-    const Micros end = now() + secondsToMicros(s);
+    const Micros end = addMicros(now(), secondsToMicros(s));
     while (now() < end) step();
 }
 
@@ -209,8 +209,9 @@ void HeadlessDriver::tap(float x, float y, int id) {
 void HeadlessDriver::drag(float x1, float y1, float x2, float y2, double s, int id) {
     const Micros start = now();
     const Micros length = secondsToMicros(s);
+    const Micros end = addMicros(start, length);
     press(x1, y1, id);
-    while (now() < start + length) {
+    while (now() < end) {
         step();
         const double f = std::min(1.0, static_cast<double>(now() - start) / static_cast<double>(length));
         move(static_cast<float>(x1 + (x2 - x1) * f), static_cast<float>(y1 + (y2 - y1) * f), id);
@@ -222,6 +223,16 @@ void HeadlessDriver::drag(float x1, float y1, float x2, float y2, double s, int 
 void HeadlessDriver::back() {
     Director::getInstance()->getEventDispatcher()->keyReleased(KeyCode::Back);
     afterInput();
+}
+
+void HeadlessDriver::background() {
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+    collect();
+}
+
+void HeadlessDriver::foreground() {
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+    collect();
 }
 
 void HeadlessDriver::afterInput() { collect(); }

@@ -131,6 +131,11 @@ public:
     void drag(float x1, float y1, float x2, float y2, double seconds, int id = 0);
     // The back key (key code 6), released.
     void back();
+    // The host sends the game to the background and brings it back: the
+    // current application's background and foreground calls (nothing
+    // without an application). Take no simulated time.
+    void background();
+    void foreground();
     // Where a design point reaches the dispatcher (y down).
     Vec2 toView(Vec2 design) const;
 

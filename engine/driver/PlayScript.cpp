@@ -19,22 +19,28 @@ struct Grammar {
     PlayCommand::Kind kind;
     int numbers;
     const char* usage;
+    bool touch;  // may end with "finger N"
 };
 
 constexpr Grammar kGrammar[] = {
-    {"wait", PlayCommand::Kind::Wait, 1, "wait SECONDS"},
-    {"tap", PlayCommand::Kind::Tap, 2, "tap X Y"},
-    {"press", PlayCommand::Kind::Press, 2, "press X Y"},
-    {"move", PlayCommand::Kind::Move, 2, "move X Y"},
-    {"release", PlayCommand::Kind::Release, 2, "release X Y"},
-    {"drag", PlayCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
-    {"back", PlayCommand::Kind::Back, 0, "back"},
-    {"shot", PlayCommand::Kind::Shot, -1, "shot NAME.png"},
-    {"random", PlayCommand::Kind::Random, -2, "random N [N ...]"},
+    {"wait", PlayCommand::Kind::Wait, 1, "wait SECONDS", false},
+    {"tap", PlayCommand::Kind::Tap, 2, "tap X Y [finger N]", true},
+    {"press", PlayCommand::Kind::Press, 2, "press X Y [finger N]", true},
+    {"move", PlayCommand::Kind::Move, 2, "move X Y [finger N]", true},
+    {"release", PlayCommand::Kind::Release, 2, "release X Y [finger N]", true},
+    {"cancel", PlayCommand::Kind::Cancel, 2, "cancel X Y [finger N]", true},
+    {"drag", PlayCommand::Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS [finger N]", true},
+    {"back", PlayCommand::Kind::Back, 0, "back", false},
+    {"background", PlayCommand::Kind::Background, 0, "background", false},
+    {"foreground", PlayCommand::Kind::Foreground, 0, "foreground", false},
+    {"shot", PlayCommand::Kind::Shot, -1, "shot NAME.png", false},
+    {"random", PlayCommand::Kind::Random, -2, "random N [N ...]", false},
 };
 
 constexpr int kName = -1;        // the rest of the line is a name
 constexpr int kSomeNumbers = -2;  // one or more whole numbers
+
+bool timed(PlayCommand::Kind k) { return k == PlayCommand::Kind::Wait || k == PlayCommand::Kind::Drag; }
 
 // A draw of the 32-bit random source, written as a whole number.
 bool isDraw(double v) { return v >= 0 && v <= 4294967295.0 && std::floor(v) == v; }
@@ -69,6 +75,7 @@ bool PlayScript::parse(const std::string& text) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    double total = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
         const std::string line = trim(stripComment(raw));
@@ -93,9 +100,21 @@ bool PlayScript::parse(const std::string& text) {
             if (cmd.name.empty()) return fail(std::string("expected ") + g->usage);
         } else {
             std::string arg;
+            bool fingerGiven = false;
             while (words >> arg) {
+                if (g->touch && arg == "finger" && !fingerGiven) {
+                    std::string id;
+                    double v = -1;
+                    if (!(words >> id) || !parseNumber(id, v) || v < 0 || v > kMaxFinger || std::floor(v) != v)
+                        return fail("expected a finger from 0 to " + std::to_string(kMaxFinger) + ", expected " +
+                                    g->usage);
+                    cmd.finger = static_cast<int>(v);
+                    fingerGiven = true;
+                    continue;
+                }
                 double v = 0;
-                if (!parseNumber(arg, v)) return fail("not a number '" + arg + "', expected " + g->usage);
+                if (fingerGiven || !parseNumber(arg, v))
+                    return fail("not a number '" + arg + "', expected " + g->usage);
                 cmd.args.push_back(v);
             }
             if (g->numbers == kSomeNumbers) {
@@ -105,8 +124,23 @@ bool PlayScript::parse(const std::string& text) {
             } else if (static_cast<int>(cmd.args.size()) != g->numbers) {
                 return fail(std::string("expected ") + g->usage);
             }
-            const bool timed = cmd.kind == PlayCommand::Kind::Wait || cmd.kind == PlayCommand::Kind::Drag;
-            if (timed && cmd.args.back() < 0) return fail("negative time");
+            if (timed(cmd.kind)) {
+                const double t = cmd.args.back();
+                if (t < 0) return fail("negative time");
+                if (t > kMaxCommandSeconds)
+                    return fail("time over the " + std::to_string(static_cast<int>(kMaxCommandSeconds)) +
+                                " s one command may take");
+                total += t;
+                if (total > kMaxPlaySeconds)
+                    return fail("the play's times add up to over " +
+                                std::to_string(static_cast<int>(kMaxPlaySeconds)) + " s");
+            }
+            if (g->touch) {
+                const std::size_t coordinates = cmd.kind == PlayCommand::Kind::Drag ? 4 : 2;
+                for (std::size_t i = 0; i < coordinates; ++i)
+                    if (std::fabs(cmd.args[i]) > kMaxCoordinate)
+                        return fail("coordinate beyond " + std::to_string(static_cast<int>(kMaxCoordinate)));
+            }
         }
         commands_.push_back(std::move(cmd));
     }
@@ -129,12 +163,15 @@ bool runPlayCommand(HeadlessDriver& driver, const PlayCommand& c, std::string& e
     auto f = [&](std::size_t i) { return static_cast<float>(c.args[i]); };
     switch (c.kind) {
         case PlayCommand::Kind::Wait: driver.advance(c.args[0]); break;
-        case PlayCommand::Kind::Tap: driver.tap(f(0), f(1)); break;
-        case PlayCommand::Kind::Press: driver.press(f(0), f(1)); break;
-        case PlayCommand::Kind::Move: driver.move(f(0), f(1)); break;
-        case PlayCommand::Kind::Release: driver.release(f(0), f(1)); break;
-        case PlayCommand::Kind::Drag: driver.drag(f(0), f(1), f(2), f(3), c.args[4]); break;
+        case PlayCommand::Kind::Tap: driver.tap(f(0), f(1), c.finger); break;
+        case PlayCommand::Kind::Press: driver.press(f(0), f(1), c.finger); break;
+        case PlayCommand::Kind::Move: driver.move(f(0), f(1), c.finger); break;
+        case PlayCommand::Kind::Release: driver.release(f(0), f(1), c.finger); break;
+        case PlayCommand::Kind::Cancel: driver.cancel(f(0), f(1), c.finger); break;
+        case PlayCommand::Kind::Drag: driver.drag(f(0), f(1), f(2), f(3), c.args[4], c.finger); break;
         case PlayCommand::Kind::Back: driver.back(); break;
+        case PlayCommand::Kind::Background: driver.background(); break;
+        case PlayCommand::Kind::Foreground: driver.foreground(); break;
         case PlayCommand::Kind::Random: {
             std::vector<std::uint32_t> draws;
             for (double v : c.args) draws.push_back(static_cast<std::uint32_t>(v));

@@ -13,7 +13,9 @@
 #include "engine/driver/HeadlessRunner.h"
 #include "engine/driver/PlayScript.h"
 #include "engine/driver/RunOptions.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/EventListener.h"
 
 using namespace engine;
 
@@ -79,6 +81,21 @@ TEST(PlayScript, AMalformedLineIsRejectedNamingItsLine) {
         {"random 1.5\n", "line 1: not a whole number"},
         {"random -1\n", "line 1: not a whole number"},
         {"random 4294967296\n", "line 1: not a whole number"},
+        // Times that would overflow the clock or hang the run.
+        {"wait 9223372036854\n", "line 1: time over the 3600 s one command may take"},
+        {"drag 1 2 3 4 1e12\n", "line 1: time over the 3600 s"},
+        {"wait 3600.001\n", "line 1: time over the 3600 s"},
+        {"tap 1e300 2\n", "line 1: coordinate beyond 100000"},
+        {"drag 1 2 3 -100001 1\n", "line 1: coordinate beyond 100000"},
+        // Fingers.
+        {"tap 1 2 finger 10\n", "line 1: expected a finger from 0 to 9"},
+        {"tap 1 2 finger 1.5\n", "line 1: expected a finger from 0 to 9"},
+        {"press 1 2 finger\n", "line 1: expected a finger from 0 to 9"},
+        {"press 1 2 finger 1 3\n", "line 1: not a number '3'"},
+        {"press 1 finger 1\n", "line 1: expected press X Y [finger N]"},
+        {"press 1 2 finger 1 finger 2\n", "line 1: not a number 'finger'"},
+        {"wait 1 finger 2\n", "line 1: not a number 'finger'"},
+        {"background now\n", "line 1: not a number 'now'"},
     };
     for (const auto& c : cases) {
         PlayScript s;
@@ -86,6 +103,79 @@ TEST(PlayScript, AMalformedLineIsRejectedNamingItsLine) {
         EXPECT_EQ(s.error().rfind(c.error, 0), 0u) << "got: " << s.error();
         EXPECT_TRUE(s.commands().empty());
     }
+}
+
+TEST(PlayScript, FingersCancelsAndTheBackgroundAreCommandsToo) {
+    PlayScript s;
+    ASSERT_TRUE(s.parse("press 1 2 finger 3\n"
+                        "move 4 5 finger 3\n"
+                        "tap 6 7\n"
+                        "cancel 8 9 finger 3\n"
+                        "drag 1 2 3 4 0.5 finger 9\n"
+                        "background\n"
+                        "foreground\n"))
+        << s.error();
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[0].finger, 3);
+    EXPECT_EQ(c[0].args, (std::vector<double>{1, 2}));
+    EXPECT_EQ(c[2].finger, 0);
+    EXPECT_EQ(c[3].kind, PlayCommand::Kind::Cancel);
+    EXPECT_EQ(c[4].finger, 9);
+    EXPECT_EQ(c[4].args, (std::vector<double>{1, 2, 3, 4, 0.5}));
+    EXPECT_EQ(c[5].kind, PlayCommand::Kind::Background);
+    EXPECT_EQ(c[6].kind, PlayCommand::Kind::Foreground);
+}
+
+TEST(PlayScript, APlayMayLastADayButNoLonger) {
+    std::string day;
+    for (int i = 0; i < 24; ++i) day += "wait 3600\n";
+    PlayScript s;
+    EXPECT_TRUE(s.parse(day)) << s.error();
+    EXPECT_FALSE(s.parse(day + "drag 1 2 3 4 0.01\n"));
+    EXPECT_EQ(s.error().rfind("line 25: the play's times add up to over 86400 s", 0), 0u) << s.error();
+}
+
+// Each finger is its own touch, and the background reaches the application.
+TEST(PlayScript, FingerCommandsReachTheDispatcherWithTheirIds) {
+    struct Fingers : Layer {
+        static Fingers* create() { return createAutoreleased<Fingers>(); }
+        std::vector<std::string> seen;
+        bool init() override {
+            if (!Layer::init()) return false;
+            auto* touch = EventListenerTouchOneByOne::create();
+            touch->onTouchBegan = [this](Touch* t, Event*) {
+                seen.push_back("began " + std::to_string(t->getID()));
+                return true;
+            };
+            touch->onTouchEnded = [this](Touch* t, Event*) { seen.push_back("ended " + std::to_string(t->getID())); };
+            touch->onTouchCancelled = [this](Touch* t, Event*) {
+                seen.push_back("cancelled " + std::to_string(t->getID()));
+            };
+            Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
+            return true;
+        }
+    };
+    struct Sleeper : Application {
+        std::vector<std::string>* calls = nullptr;
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override { calls->push_back("background"); }
+        void applicationWillEnterForeground() override { calls->push_back("foreground"); }
+    };
+    HeadlessDriver driver;
+    auto* layer = driver.runLayer<Fingers>();
+    Sleeper app;
+    app.calls = &layer->seen;
+    PlayScript s;
+    ASSERT_TRUE(s.parse("press 10 10 finger 1\npress 20 20 finger 2\nrelease 10 10 finger 1\n"
+                        "background\nforeground\ncancel 20 20 finger 2\n"))
+        << s.error();
+    for (const PlayCommand& c : s.commands()) {
+        std::string error;
+        ASSERT_TRUE(runPlayCommand(driver, c, error)) << error;
+    }
+    EXPECT_EQ(layer->seen, (std::vector<std::string>{"began 1", "began 2", "ended 1", "background", "foreground",
+                                                     "cancelled 2"}));
 }
 
 TEST(RunOptions, ParsesTheCommandLine) {
@@ -192,6 +282,11 @@ TEST_F(KitchenBinary, AMalformedScriptExitsNonZeroNamingTheLine) {
     r = runKitchen("--headless --play " + shellQuote((dir / "absent.play").string()), true);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.out.find("absent.play"), std::string::npos) << r.out;
+
+    // A time past the clock is refused before anything runs, with exit code 2.
+    r = runKitchen("--headless --play " + shellQuote(script("wait 1\nwait 9223372036854\n")), true);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 2: time over the 3600 s"), std::string::npos) << r.out;
 
     r = runKitchen("--headless --bogus", true);
     EXPECT_NE(r.status, 0);
