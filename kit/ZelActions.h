@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
+#include "kit/ZelListEnd.h"
 #include "kit/ZelNodeOps.h"
 
 namespace kit_detail {
 
-// Action lists end at the first null, as the scenes have always written them.
+// Action lists end at the first null (nullptr or NULL), as the scenes have
+// always written them.
 template <class... A>
-concept ActionArgs = ((std::is_same_v<std::decay_t<A>, std::nullptr_t> ||
-                       std::is_convertible_v<A, engine::FiniteTimeAction*>) && ...);
+concept ActionArgs = ((ListEnd<A> || std::is_convertible_v<A, engine::FiniteTimeAction*>) && ...);
 
 inline std::vector<engine::FiniteTimeAction*> actionsUpToNull(std::vector<engine::FiniteTimeAction*> list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -75,7 +76,7 @@ struct ZelSequence {
     template <class... A>
         requires kit_detail::ActionArgs<A...>
     static engine::Sequence* applySequence(engine::FiniteTimeAction* a, A... rest) {
-        return applyWithVariableList(a, {static_cast<engine::FiniteTimeAction*>(rest)...});
+        return applyWithVariableList(a, {kit_detail::listItem<engine::FiniteTimeAction*>(rest)...});
     }
     static engine::Sequence* applyWithTwoActions(engine::FiniteTimeAction* a, engine::FiniteTimeAction* b) {
         return applyWithVariableList(a, {b});
@@ -90,7 +91,7 @@ struct ZelSpawn {
     template <class... A>
         requires kit_detail::ActionArgs<A...>
     static engine::Spawn* applySpawn(engine::FiniteTimeAction* a, A... rest) {
-        return applyWithVariableList(a, {static_cast<engine::FiniteTimeAction*>(rest)...});
+        return applyWithVariableList(a, {kit_detail::listItem<engine::FiniteTimeAction*>(rest)...});
     }
     static engine::Spawn* applyWithTwoActions(engine::FiniteTimeAction* a, engine::FiniteTimeAction* b) {
         return applyWithVariableList(a, {b});

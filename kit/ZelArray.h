@@ -7,16 +7,16 @@
 
 #include "engine/base/Ref.h"
 #include "engine/storage/Array.h"
+#include "kit/ZelListEnd.h"
 
 class ZelArray : public engine::Array {
 public:
     // Autoreleased, holding first and the objects after it up to the first
-    // null; null when first is null.
+    // null (nullptr or NULL); null when first is null.
     template <class... Rest>
-        requires((std::is_same_v<std::decay_t<Rest>, std::nullptr_t> || std::is_convertible_v<Rest, engine::Ref*>) &&
-                 ...)
+        requires((kit_detail::ListEnd<Rest> || std::is_convertible_v<Rest, engine::Ref*>) && ...)
     static ZelArray* setObjects(engine::Ref* first, Rest... rest) {
-        return fromList({first, static_cast<engine::Ref*>(rest)...});
+        return fromList({first, kit_detail::listItem<engine::Ref*>(rest)...});
     }
     // An empty autoreleased array.
     static ZelArray* create();

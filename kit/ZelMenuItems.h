@@ -1,19 +1,19 @@
 #pragma once
 // Item lists for the kit's menu factories. The factories take their items
 // as a variadic list or a vector; as the scenes have always written them,
-// the list ends at the first null item.
+// the list ends at the first null item (nullptr or NULL).
 
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
 #include "engine/menu/MenuItem.h"
+#include "kit/ZelListEnd.h"
 
 namespace kit_detail {
 
 template <class T>
-concept MenuItemArg = std::is_same_v<std::decay_t<T>, std::nullptr_t> ||
-                      std::is_convertible_v<T, engine::MenuItem*>;
+concept MenuItemArg = ListEnd<T> || std::is_convertible_v<T, engine::MenuItem*>;
 
 // The items before the first null.
 inline std::vector<engine::MenuItem*> itemsUpToNull(std::vector<engine::MenuItem*> items) {
@@ -28,7 +28,7 @@ inline std::vector<engine::MenuItem*> itemsUpToNull(std::vector<engine::MenuItem
 
 template <MenuItemArg... Items>
 std::vector<engine::MenuItem*> itemsUpToNull(Items... items) {
-    return itemsUpToNull(std::vector<engine::MenuItem*>{static_cast<engine::MenuItem*>(items)...});
+    return itemsUpToNull(std::vector<engine::MenuItem*>{listItem<engine::MenuItem*>(items)...});
 }
 
 }  // namespace kit_detail

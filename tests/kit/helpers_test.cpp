@@ -4,6 +4,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelArray.h"
+#include "kit/ZelMenuPanel.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
@@ -228,6 +230,21 @@ TEST_F(HelpersFixture, SequenceAndSpawnListsEndAtTheFirstNull) {
     auto* spawn = ZelSpawn::applySpawn(ZelMoveTo::applyMove(1.0, 5, 5), ZelScaleTo::applyScale(2.0, 3), nullptr);
     EXPECT_EQ(spawn->getActionCount(), 2u);
     EXPECT_FLOAT_EQ(spawn->getDuration(), 2.0f);
+}
+
+// The lists are documented as null-terminated, and scenes end them with
+// NULL as often as with nullptr.
+TEST_F(HelpersFixture, NullEndsEveryListAsNullptrDoes) {
+    EXPECT_EQ(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5), ZelHide::create(), NULL, ZelShow::create())
+                  ->getActionCount(),
+              2u);
+    EXPECT_EQ(ZelSpawn::applySpawn(ZelMoveTo::applyMove(1.0, 5, 5), NULL)->getActionCount(), 1u);
+    ZelButtonImage* a = ZelButtonImage::imageAdd(image("a.png", 10, 10), image("a.png", 10, 10));
+    ZelButtonImage* b = ZelButtonImage::imageAdd(image("b.png", 10, 10), image("b.png", 10, 10));
+    EXPECT_EQ(ZelMenuPanel::btnAdd(layer, 0, 0, a, NULL, b)->getChildrenCount(), 1u);
+    ZelArray* list = ZelArray::setObjects(layer, layer, NULL, layer);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->fetchObjectCount(), 2);
 }
 
 TEST_F(HelpersFixture, RotateToIsRelativeAndOtherWrappersPassTheirArguments) {
