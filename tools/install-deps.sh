@@ -11,6 +11,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   libpixman-1-dev
   xvfb xauth sox libsox-fmt-all python3
+  clang libclang-rt-14-dev
 )
 
 missing=()
