@@ -392,12 +392,14 @@ TEST_P(Monkey, EveryActionLeavesTheGameRunning) {
         const std::string play = (dir / (std::string(scene.name) + "-" + std::to_string(seed) + ".play")).string();
         MonkeyRun run(scene, seed, play);
         const long events = run.run(budget / static_cast<double>(seeds));
-        std::printf("monkey %s seed %llu: %ld events, %.2f simulated s, play %s\n", scene.name,
-                    static_cast<unsigned long long>(seed), events, run.simulatedSeconds(), play.c_str());
+        // A clean run's play is not kept (unless asked): only failing seeds stay to be looked at.
+        const bool keep = HasFailure() || envNumber("KITCHEN_MONKEY_KEEP", 0) != 0;
+        std::printf("monkey %s seed %llu: %ld events, %.2f simulated s%s%s\n", scene.name,
+                    static_cast<unsigned long long>(seed), events, run.simulatedSeconds(),
+                    keep ? ", play " : "", keep ? play.c_str() : "");
         std::fflush(stdout);
         if (HasFailure()) return;
-        // A clean run's play is not kept (unless asked): only failing seeds stay to be looked at.
-        if (envNumber("KITCHEN_MONKEY_KEEP", 0) == 0) fs::remove(play);
+        if (!keep) fs::remove(play);
     }
 }
 
