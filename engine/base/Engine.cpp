@@ -46,24 +46,16 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
-Service* Engine::find(std::type_index t) const {
-    for (const auto& s : services_)
-        if (s.type == t) return s.service.get();
-    return nullptr;
-}
+void Engine::add(ServiceKey key, std::unique_ptr<Service> s) { services_.push_back(Slot{key, std::move(s)}); }
 
-void Engine::add(std::type_index t, std::unique_ptr<Service> s) {
-    services_.push_back(Slot{t, std::move(s)});
-}
-
-void Engine::replace(std::type_index t, std::unique_ptr<Service> s) {
+void Engine::replace(ServiceKey key, std::unique_ptr<Service> s) {
     for (auto& slot : services_) {
-        if (slot.type == t) {
+        if (slot.key == key) {
             slot.service = std::move(s);
             return;
         }
     }
-    add(t, std::move(s));
+    add(key, std::move(s));
 }
 
 }  // namespace engine

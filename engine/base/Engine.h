@@ -9,7 +9,6 @@
 // one, current() makes a default engine on first use.
 
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -25,6 +24,19 @@ public:
     virtual void shutdown() {}
     virtual int shutdownOrder() const { return 0; }
 };
+
+// A service type's key: the address of a tag that exists once per type in
+// the program. Looking a service up compares these addresses, never the
+// type names (which type_info may compare as strings).
+using ServiceKey = const void*;
+template <class T>
+struct ServiceKeyOf {
+    static constexpr char tag = 0;
+};
+template <class T>
+constexpr ServiceKey serviceKey() {
+    return &ServiceKeyOf<T>::tag;
+}
 
 class Engine {
 public:
@@ -43,34 +55,38 @@ public:
     // The service of type T, made with T's default constructor on first use.
     template <class T>
     T& service() {
-        if (Service* s = find(typeid(T))) return static_cast<T&>(*s);
+        if (Service* s = find(serviceKey<T>())) return static_cast<T&>(*s);
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        add(typeid(T), std::move(owned));
+        add(serviceKey<T>(), std::move(owned));
         return ref;
     }
     // The service if it was made already, else null.
     template <class T>
     T* existing() {
-        return static_cast<T*>(find(typeid(T)));
+        return static_cast<T*>(find(serviceKey<T>()));
     }
     // Installs a given implementation (e.g. a recording backend) before first use.
     template <class T>
     T& install(std::unique_ptr<T> s) {
         T& ref = *s;
-        replace(typeid(T), std::move(s));
+        replace(serviceKey<T>(), std::move(s));
         return ref;
     }
 
     bool shuttingDown() const { return shuttingDown_; }
 
 private:
-    Service* find(std::type_index t) const;
-    void add(std::type_index t, std::unique_ptr<Service> s);
-    void replace(std::type_index t, std::unique_ptr<Service> s);
+    Service* find(ServiceKey key) const {
+        for (const Slot& s : services_)
+            if (s.key == key) return s.service.get();
+        return nullptr;
+    }
+    void add(ServiceKey key, std::unique_ptr<Service> s);
+    void replace(ServiceKey key, std::unique_ptr<Service> s);
 
     struct Slot {
-        std::type_index type;
+        ServiceKey key;
         std::unique_ptr<Service> service;
     };
     AutoreleasePool pool_;

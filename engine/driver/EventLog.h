@@ -27,9 +27,9 @@
 //
 // Scenes are named by the class of their first child (the scene's layer),
 // demangled and without namespace; a scene with no child by its own class.
-// Times are the simulated clock when the event was seen. File names are
-// relative to the writable folder; the key-value store's own file is left
-// out (its values show as kv lines). A key-value line is written for every
+// Times are the simulated clock when the event was seen. File lines are the
+// engine's own writes into the writable folder, named relative to it; the
+// key-value store's own file is left out (its values show as kv lines). A key-value line is written for every
 // set, in call order, even one that stores the value the key already has;
 // numbers are written in their shortest form, strings quoted.
 

@@ -1,12 +1,13 @@
 #pragma once
-// Notices files written into a folder between two looks: new files and
-// files whose size, time or inode changed. The driver looks after every
-// frame and every input, so a file is reported in the frame that wrote it.
-// Temporary files written and renamed within one look never show.
+// The files written into one folder between two looks, as the engine's
+// writes report them (FileUtils::setWriteObserver): the driver hands every
+// reported path to wrote() and looks after every frame and every input, so a
+// file is logged in the frame that wrote it. Nothing is read from the disk
+// per look; a file the engine did not write (or whose write failed) never
+// shows, nor does the temporary file an atomic write renames into place.
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,23 +16,20 @@ namespace engine {
 class FolderWatch {
 public:
     FolderWatch() = default;
-    explicit FolderWatch(std::filesystem::path folder);
+    // The folder must exist (it is resolved once, links and all).
+    explicit FolderWatch(const std::filesystem::path& folder);
 
-    // Names (relative to the folder, '/'-separated, sorted) written since the last look.
+    // A file was written at path (absolute, or relative to the current
+    // folder); kept when it lies inside the folder.
+    void wrote(const std::string& path);
+    // Names (relative to the folder, '/'-separated, sorted, each once)
+    // written since the last look.
     std::vector<std::string> changes();
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
-    struct Stamp {
-        std::uintmax_t size = 0;
-        std::int64_t mtime = 0;
-        std::uint64_t inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    std::map<std::string, Stamp> scan() const;
-
     std::filesystem::path folder_;
-    std::map<std::string, Stamp> seen_;
+    std::set<std::string> pending_;
 };
 
 }  // namespace engine

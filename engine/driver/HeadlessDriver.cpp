@@ -84,6 +84,7 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(std::move(optio
     UserDefault::getInstance()->setWriteObserver([this](const std::string& key) { onKeyValueWrite(key); });
 
     watch_ = FolderWatch(writable_);
+    FileUtils::setWriteObserver([this](const std::string& path) { watch_.wrote(path); });
     runResetHooks();
 }
 
@@ -94,6 +95,7 @@ HeadlessDriver::~HeadlessDriver() {
             if (RecordingAudioBackend* rec = audioEngine->recorder()) rec->setObserver({});
         if (auto* bridge = engine_->existing<HostBridge>())
             if (RecordingHostCalls* rec = bridge->recorder()) rec->setObserver({});
+        FileUtils::setWriteObserver({});
         // The scenes go before the application that made them.
         Director::getInstance()->setSceneChangeObserver({});
         Director::getInstance()->end();

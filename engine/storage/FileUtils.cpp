@@ -28,6 +28,7 @@ class FileService : public Service {
 public:
     std::optional<FileSettings> configured;
     std::unique_ptr<FileUtils> instance;
+    std::function<void(const std::string&)> writeObserver;
 };
 
 FileService& service() { return Engine::current().service<FileService>(); }
@@ -256,7 +257,15 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         ::fsync(dfd);
         ::close(dfd);
     }
+    // A write outside any engine tells nobody, and makes no engine to tell.
+    if (Engine::hasCurrent())
+        if (FileService* s = Engine::current().existing<FileService>(); s != nullptr && s->writeObserver)
+            s->writeObserver(path);
     return true;
+}
+
+void FileUtils::setWriteObserver(std::function<void(const std::string& path)> observer) {
+    service().writeObserver = std::move(observer);
 }
 
 }  // namespace engine

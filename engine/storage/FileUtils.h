@@ -64,6 +64,11 @@ public:
     // name. Safe only while no atomic write into folder is under way (the
     // game writes on its own thread). Returns how many were removed.
     static std::size_t removeStaleTemporaries(const std::string& folder, const std::string& target = {});
+    // Told the path (as given) of every file writeFileAtomically puts in
+    // place while the current engine lives, on the writing thread: so the
+    // headless driver learns what was written without looking at the disk.
+    // One observer per engine; an empty function removes it.
+    static void setWriteObserver(std::function<void(const std::string& path)> observer);
 
     explicit FileUtils(const FileSettings& settings);
 

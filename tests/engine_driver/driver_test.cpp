@@ -11,8 +11,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventListener.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,11 +55,12 @@ struct OtherLayer : Layer {
     static OtherLayer* create() { return createAutoreleased<OtherLayer>(); }
 };
 
-// Writes a file into the writable folder when its timer fires.
+// Writes a file into the writable folder when its timer fires, as the
+// engine's saves do.
 struct WritingLayer : Layer {
     static WritingLayer* create() { return createAutoreleased<WritingLayer>(); }
     std::string folder;
-    void write(float) { std::ofstream(folder + "Burger.png") << "photo"; }
+    void write(float) { ASSERT_TRUE(FileUtils::writeFileAtomically(folder + "Burger.png", "photo", 5)); }
 };
 
 void expectNear(Vec2 got, Vec2 want, const char* what) {
@@ -260,6 +264,39 @@ TEST(HeadlessDriver, FilesWrittenIntoTheWritableFolderAreLoggedInTheFrameThatWro
     layer->scheduleOnce(&WritingLayer::write, 0.3f);
     driver.advance(1.0);
     EXPECT_EQ(driver.events().lines("file"), std::vector<std::string>{"0.300 file write Burger.png"});
+}
+
+TEST(HeadlessDriver, FileLinesNameWhatTheEngineWroteInsideTheWritableFolderOnce) {
+    HeadlessDriver driver;
+    driver.runLayer<OtherLayer>();
+    const std::string data = driver.writableFolder();
+    const fs::path elsewhere = fs::path(driver.assetFolder()) / "outside.png";
+    const fs::path link = fs::path(driver.assetFolder()).parent_path() / "data-link";
+    fs::create_directory_symlink(fs::path(data).parent_path(), link);
+    fs::create_directories(data + "photos");
+    auto write = [](const std::string& path) { return FileUtils::writeFileAtomically(path, "x", 1); };
+
+    // One frame: a file twice, one in a folder of its own, one through a
+    // link to the folder, and files the log leaves out.
+    ASSERT_TRUE(write(data + "Pizza.png"));
+    ASSERT_TRUE(write(data + "Pizza.png"));
+    ASSERT_TRUE(write(data + "photos/Burger.png"));
+    ASSERT_TRUE(write((link / "Pasta.png").string()));
+    ASSERT_TRUE(write(data + UserDefault::kFileName));
+    ASSERT_TRUE(write(elsewhere.string()));
+    EXPECT_FALSE(FileUtils::writeFileAtomically(data + "Lost.png", "x", 1, [] { return false; }));
+    { std::ofstream(data + "ByHand.png") << "not the engine's"; }
+    driver.step();
+    // The next frame hears only what it wrote itself.
+    ASSERT_TRUE(write(data + "Pizza.png"));
+    driver.step();
+
+    EXPECT_EQ(driver.events().lines("file"), (std::vector<std::string>{
+                                                 "0.010 file write Pasta.png",
+                                                 "0.010 file write Pizza.png",
+                                                 "0.010 file write photos/Burger.png",
+                                                 "0.020 file write Pizza.png",
+                                             }));
 }
 
 TEST(HeadlessDriver, TemporaryFoldersGoWithTheDriverUnlessKept) {
