@@ -69,6 +69,9 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : options_(std::move(optio
                                                        : options_.assetFolders;
     files.writableFolder = writable_.string();
     FileUtils::configure(files);
+    // A temporary folder goes with the driver: waiting for its files to
+    // reach the disk would only slow every play down.
+    FileUtils::setDurableWrites(!options_.writableFolder.empty());
 
     Director* director = Director::getInstance();
     director->setAnimationInterval(microsToSeconds(options_.frameLength));

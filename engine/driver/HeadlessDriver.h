@@ -57,7 +57,8 @@ struct DriverOptions {
     // Asset folders searched in order. Empty: a fresh temporary folder
     // (where writeAsset and writePng put files).
     std::vector<std::string> assetFolders;
-    // Writable folder. Empty: a fresh temporary folder.
+    // Writable folder. Empty: a fresh temporary folder, whose files are
+    // written atomically but not waited for to reach the disk.
     std::string writableFolder;
     // Keep the temporary folders after the driver ends (to look at them).
     bool keepFolders = false;

@@ -29,6 +29,7 @@ public:
     std::optional<FileSettings> configured;
     std::unique_ptr<FileUtils> instance;
     std::function<void(const std::string&)> writeObserver;
+    bool durable = true;
 };
 
 FileService& service() { return Engine::current().service<FileService>(); }
@@ -228,6 +229,8 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         const fs::path target(path);
         removeStaleTemporaries(target.parent_path().string(), target.filename().string());
     }
+    FileService* const files = Engine::hasCurrent() ? Engine::current().existing<FileService>() : nullptr;
+    const bool durable = files == nullptr || files->durable;
     std::string tmp = path + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
@@ -235,7 +238,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
                  std::strerror(errno));
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data, size) && (!durable || ::fsync(fd) == 0);
     const int err = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -249,19 +252,26 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         ::unlink(tmp.c_str());
         return false;
     }
-    // The rename itself is durable only once the folder is synced.
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    if (durable) {
+        // The rename itself is durable only once the folder is synced.
+        std::string folder = fs::path(path).parent_path().string();
+        if (folder.empty()) folder = ".";
+        const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
     }
     // A write outside any engine tells nobody, and makes no engine to tell.
-    if (Engine::hasCurrent())
-        if (FileService* s = Engine::current().existing<FileService>(); s != nullptr && s->writeObserver)
-            s->writeObserver(path);
+    if (files != nullptr && files->writeObserver) files->writeObserver(path);
     return true;
+}
+
+void FileUtils::setDurableWrites(bool durable) { service().durable = durable; }
+
+bool FileUtils::durableWrites() {
+    FileService* const files = Engine::hasCurrent() ? Engine::current().existing<FileService>() : nullptr;
+    return files == nullptr || files->durable;
 }
 
 void FileUtils::setWriteObserver(std::function<void(const std::string& path)> observer) {

@@ -69,6 +69,12 @@ public:
     // headless driver learns what was written without looking at the disk.
     // One observer per engine; an empty function removes it.
     static void setWriteObserver(std::function<void(const std::string& path)> observer);
+    // Whether writeFileAtomically waits for the data and the rename to reach
+    // the disk (fsync) before it returns; on by default, per engine. Off only
+    // for folders thrown away at exit (the headless driver's temporary one),
+    // where the wait buys nothing: the write stays atomic either way.
+    static void setDurableWrites(bool durable);
+    static bool durableWrites();
 
     explicit FileUtils(const FileSettings& settings);
 

@@ -308,9 +308,19 @@ TEST(HeadlessDriver, TemporaryFoldersGoWithTheDriverUnlessKept) {
         EXPECT_TRUE(std::filesystem::is_directory(assets));
         EXPECT_TRUE(std::filesystem::is_directory(data));
         EXPECT_EQ(data.back(), '/');
+        // Files that go with the driver are not waited for on the disk.
+        EXPECT_FALSE(FileUtils::durableWrites());
     }
     EXPECT_FALSE(std::filesystem::exists(assets));
     EXPECT_FALSE(std::filesystem::exists(data));
+    {
+        // A folder given to the driver outlives it: its writes are durable.
+        DriverOptions given;
+        given.writableFolder = std::filesystem::path(assets).parent_path().string() + "-given";
+        HeadlessDriver driver(given);
+        EXPECT_TRUE(FileUtils::durableWrites());
+        std::filesystem::remove_all(given.writableFolder);
+    }
 
     DriverOptions keep;
     keep.keepFolders = true;

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "StorageTestSupport.h"
 #include "engine/storage/FileUtils.h"
@@ -165,6 +167,25 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesOrLeavesTheTargetWhole) {
 
     EXPECT_FALSE(FileUtils::writeFileAtomically(env.root() + "/no such folder/x.png", "x", 1));
     EXPECT_TRUE(env.log().contains("no such folder/x.png"));
+}
+
+TEST_F(FileUtilsTest, WritesNotWaitedForAreAtomicAllTheSameAndOnlyCompleteOnesAreReported) {
+    std::vector<std::string> reported;
+    FileUtils::setWriteObserver([&](const std::string& path) { reported.push_back(path); });
+    EXPECT_TRUE(FileUtils::durableWrites());
+    const std::string target = FileUtils::getInstance()->getWritablePath() + "Pizza.png";
+    for (const bool durable : {true, false}) {
+        SCOPED_TRACE(durable ? "durable" : "not waited for");
+        FileUtils::setDurableWrites(durable);
+        const std::string text = durable ? "one" : "two";
+        ASSERT_TRUE(FileUtils::writeFileAtomically(target, text.data(), text.size()));
+        EXPECT_EQ(test::readText(target), text);
+        EXPECT_FALSE(FileUtils::writeFileAtomically(target, "lost", 4, [] { return false; }));
+        EXPECT_EQ(test::readText(target), text);
+    }
+    EXPECT_FALSE(FileUtils::writeFileAtomically(env.root() + "/no such folder/x.png", "x", 1));
+    EXPECT_EQ(reported, (std::vector<std::string>{target, target}));
+    FileUtils::setWriteObserver({});
 }
 
 }  // namespace
