@@ -117,7 +117,7 @@ void Canvas::resize(int width, int height) {
 
 void Canvas::clear(Color4B c) {
     const std::uint32_t p = c.a == 0 ? pack(c.r, c.g, c.b, 0) : premultiply(c.r, c.g, c.b, c.a);
-    std::fill(pixels_.begin(), pixels_.end(), p);
+    fillWords(pixels_.data(), pixels_.size(), p);
 }
 
 void Canvas::setClipRect(const Rect& r) {
@@ -226,7 +226,7 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
             }
             const std::uint32_t* srcRow = source.texels + ty0 * source.stride + first;
             if (copy)
-                std::memcpy(dst, srcRow, static_cast<std::size_t>(c1 - c0) * sizeof(std::uint32_t));
+                copyWords(dst, srcRow, static_cast<std::size_t>(c1 - c0));
             else
                 blit(srcRow, step, dst, c1 - c0, mod);
         });

@@ -376,6 +376,58 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
 }
 #endif
 
+#if KITCHEN_RASTER_SSE2
+// A quad scaled along its rows only (the title's squash for the banner):
+// the texel column steps by exactly one per pixel, so every pixel of the
+// span has the same horizontal weight and its taps are neighbours in
+// memory, read four at a time. FracX: that weight is not zero (the quad
+// stands off the texel grid); without it the right-hand taps weigh nothing
+// and only the blend of the two rows is left. The same sums as
+// bilinearQuads, so the same pixels. s and t are at pixel from.
+template <bool FracX, Mod M, BlendMode B>
+inline int unitStepQuads(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t,
+                         int from, int to) {
+    const std::uint32_t fy = static_cast<std::uint32_t>((t >> 8) & 0xFF);
+    const std::uint32_t fx = static_cast<std::uint32_t>((s >> 8) & 0xFF);
+    const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i wx0 = _mm_set1_epi16(static_cast<short>(256 - fx)), wx1 = _mm_set1_epi16(static_cast<short>(fx));
+    const std::uint32_t* top = src.texels + (t >> 16) * src.stride + (s >> 16);
+    const std::uint32_t* const bottom = top + src.stride;
+    std::uint32_t* const dst = sp.dst;
+    auto load = [](const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    // The two rows blended, in 16-bit lanes.
+    auto rows = [&](__m128i a, __m128i b, auto widen) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(widen(a), wy0), _mm_mullo_epi16(widen(b), wy1)), 8);
+    };
+    auto lo = [](__m128i v) { return widenLo(v); };
+    auto hi = [](__m128i v) { return widenHi(v); };
+    int i = from;
+    for (; i + 4 <= to; i += 4) {
+        const int k = i - from;
+        const __m128i a = load(top + k), b = load(bottom + k);
+        __m128i px;
+        if constexpr (FracX) {
+            const __m128i ar = load(top + k + 1), br = load(bottom + k + 1);
+            if constexpr (clearKeepsTarget<B>()) {
+                const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(ar, br));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+            }
+            auto across = [&](__m128i left, __m128i right) {
+                return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+            };
+            px = _mm_packus_epi16(across(rows(a, b, lo), rows(ar, br, lo)), across(rows(a, b, hi), rows(ar, br, hi)));
+        } else {
+            if constexpr (clearKeepsTarget<B>()) {
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) == 0xFFFF) continue;
+            }
+            px = _mm_packus_epi16(rows(a, b, lo), rows(a, b, hi));
+        }
+        blend4<M, B>(dst + i, px, mod);
+    }
+    return i;
+}
+#endif
+
 template <bool Clamp, bool ConstRow, Mod M, BlendMode B>
 inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t, int from,
                         int to) {
@@ -384,10 +436,19 @@ inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp
 #if KITCHEN_RASTER_SSE2
     if constexpr (!Clamp) {
         int done;
-        if (!ConstRow && src.stride < 0x8000 && src.ymax < 0x8000)
-            done = bilinearQuads<ConstRow, !ConstRow, M, B>(src, mod, sp, s, t, from, to);
-        else
-            done = bilinearQuads<ConstRow, false, M, B>(src, mod, sp, s, t, from, to);
+        if constexpr (ConstRow) {
+            if (sp.ds != 0x10000)
+                done = bilinearQuads<true, false, M, B>(src, mod, sp, s, t, from, to);
+            else if (((s >> 8) & 0xFF) != 0)
+                done = unitStepQuads<true, M, B>(src, mod, sp, s, t, from, to);
+            else
+                done = unitStepQuads<false, M, B>(src, mod, sp, s, t, from, to);
+        } else {
+            if (src.stride < 0x8000 && src.ymax < 0x8000)
+                done = bilinearQuads<false, true, M, B>(src, mod, sp, s, t, from, to);
+            else
+                done = bilinearQuads<false, false, M, B>(src, mod, sp, s, t, from, to);
+        }
         s += (done - from) * sp.ds;
         if constexpr (!ConstRow) t += (done - from) * sp.dt;
         from = done;
@@ -469,11 +530,51 @@ void blitKernel(const std::uint32_t* srcRow, int step, std::uint32_t* d, int n, 
     for (; i < n; ++i) blendInto<B>(d[i], modulate<M>(srcRow[i * step], mod));
 }
 
+// n copies of one word. The compiler keeps a fill of a value known only at
+// run time to one word a store, which is what a whole-screen clear can least
+// afford: sixteen bytes a store here.
+inline void fillWords(std::uint32_t* d, std::size_t n, std::uint32_t p) {
+    std::size_t i = 0;
+#if KITCHEN_RASTER_SSE2
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(d + i) & 15) != 0; ++i) d[i] = p;
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    for (; i + 16 <= n; i += 16) {
+        auto* out = reinterpret_cast<__m128i*>(d + i);
+        _mm_store_si128(out, v);
+        _mm_store_si128(out + 1, v);
+        _mm_store_si128(out + 2, v);
+        _mm_store_si128(out + 3, v);
+    }
+#endif
+    for (; i < n; ++i) d[i] = p;
+}
+
+// n words copied, sixteen bytes at a time. Not the library's copy: on some
+// CPUs it moves a row of a few kilobytes with a string instruction that
+// crawls when source and target stand at the same place in their pages, as
+// a texture row and a canvas row of the same width often do.
+inline void copyWords(std::uint32_t* d, const std::uint32_t* s, std::size_t n) {
+    std::size_t i = 0;
+#if KITCHEN_RASTER_SSE2
+    for (; i + 16 <= n; i += 16) {
+        auto* out = reinterpret_cast<__m128i*>(d + i);
+        const auto* in = reinterpret_cast<const __m128i*>(s + i);
+        const __m128i a = _mm_loadu_si128(in), b = _mm_loadu_si128(in + 1), c = _mm_loadu_si128(in + 2),
+                      e = _mm_loadu_si128(in + 3);
+        _mm_storeu_si128(out, a);
+        _mm_storeu_si128(out + 1, b);
+        _mm_storeu_si128(out + 2, c);
+        _mm_storeu_si128(out + 3, e);
+    }
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
 // One colour over a span.
 template <BlendMode B>
 void fillSpan(std::uint32_t* d, int n, std::uint32_t p) {
     if (B == BlendMode::Replace || (B == BlendMode::Normal && alpha(p) == 255)) {
-        std::fill(d, d + n, p);
+        fillWords(d, static_cast<std::size_t>(n), p);
         return;
     }
     int i = 0;

@@ -46,9 +46,11 @@ std::vector<std::uint32_t> texelRuns(std::mt19937& rng, int n) {
 }
 
 // wide: rows far apart in memory (a very wide texture), which takes the
-// path that works the tap offsets out in 64 bits.
+// path that works the tap offsets out in 64 bits. unitStep: one texel a
+// pixel along the row (a quad scaled vertically only), half the spans on the
+// texel grid, so that the right-hand taps weigh nothing.
 template <bool ConstRow, Mod M, BlendMode B>
-void compareOnRandomSpans(std::uint32_t seed, bool wide = false) {
+void compareOnRandomSpans(std::uint32_t seed, bool wide = false, bool unitStep = false) {
     std::mt19937 rng(seed);
     for (int round = 0; round < (wide ? 40 : 300); ++round) {
         const int w = 2 + static_cast<int>(rng() % 40), h = 2 + static_cast<int>(rng() % 40);
@@ -69,10 +71,12 @@ void compareOnRandomSpans(std::uint32_t seed, bool wide = false) {
         const int n = 1 + static_cast<int>(rng() % 60);
         auto coord = [&](int size) { return static_cast<std::int64_t>(rng() % (static_cast<std::uint32_t>(size + 2) << 16)) - 0x10000; };
         auto step = [&] { return static_cast<std::int64_t>(rng() % 0x30000) - 0x18000; };
-        const std::int64_t ds = step(), dt = ConstRow ? 0 : step();
+        const std::int64_t ds = unitStep ? 0x10000 : step(), dt = ConstRow ? 0 : step();
+        std::int64_t s0 = coord(w);
+        if (unitStep && rng() % 2 == 0) s0 = (s0 & ~std::int64_t{0xFFFF}) | 0x8000 | (rng() % 256);
         const std::vector<std::uint32_t> before = randomTexels(rng, n);
         std::vector<std::uint32_t> fast = before, reference = before;
-        const Span fastSpan{fast.data(), n, coord(w), coord(h), ds, dt, rng() % 2 ? 64 : 0};
+        const Span fastSpan{fast.data(), n, s0, coord(h), ds, dt, rng() % 2 ? 64 : 0};
         bilinearKernel<ConstRow, M, B>(src, mod, fastSpan);
         Span refSpan = fastSpan;
         refSpan.dst = reference.data();
@@ -123,6 +127,14 @@ void compareBoth(std::uint32_t seed) {
         SCOPED_TRACE("turned, wide texture");
         compareOnRandomSpans<false, M, B>(seed + 3, true);
     }
+    {
+        SCOPED_TRACE("straight rows, one texel a pixel");
+        compareOnRandomSpans<true, M, B>(seed + 4, false, true);
+    }
+    {
+        SCOPED_TRACE("straight rows, one texel a pixel, wide texture");
+        compareOnRandomSpans<true, M, B>(seed + 5, true, true);
+    }
 }
 
 TEST(SpanKernelsTest, FourPixelBilinearMatchesOnePixelPath) {
@@ -154,6 +166,22 @@ TEST(SpanKernelsTest, FourPixelBilinearMatchesOnePixelPath) {
         SCOPED_TRACE("plain, target alpha");
         compareBoth<Mod::None, BlendMode::TargetAlpha>(23);
     }
+}
+
+TEST(SpanKernelsTest, WideFillAndCopyMatchTheLibraryAtEveryLengthAndAlignment) {
+    std::mt19937 rng(29);
+    std::vector<std::uint32_t> source = randomTexels(rng, 80);
+    for (int offset = 0; offset < 4; ++offset)
+        for (int n = 0; n <= 70; ++n) {
+            const std::vector<std::uint32_t> before = randomTexels(rng, 80);
+            std::vector<std::uint32_t> filled = before, copied = before, fillWanted = before, copyWanted = before;
+            fillWords(filled.data() + offset, static_cast<std::size_t>(n), 0x80402010u);
+            std::fill_n(fillWanted.begin() + offset, n, 0x80402010u);
+            copyWords(copied.data() + offset, source.data() + 3, static_cast<std::size_t>(n));
+            std::copy_n(source.begin() + 3, n, copyWanted.begin() + offset);
+            ASSERT_EQ(filled, fillWanted) << "offset " << offset << " n " << n;
+            ASSERT_EQ(copied, copyWanted) << "offset " << offset << " n " << n;
+        }
 }
 
 TEST(SpanKernelsTest, EightPixelBlitMatchesOnePixelPath) {
