@@ -60,7 +60,8 @@ void forEachSpan(const RowPoint* pts, int n, int c0Clip, int c1Clip, int r0Clip,
         for (int i = 0; i < edgeCount; ++i) {
             const Edge& e = edges[i];
             if (yc < e.lo || yc >= e.hi) continue;
-            const double x = e.x + (yc - e.r) * e.dx / e.dr;
+            // An upright edge needs no division (and gives the same x).
+            const double x = e.dx == 0 ? e.x : e.x + (yc - e.r) * e.dx / e.dr;
             if (hits == 0) {
                 xl = xr = x;
             } else {
@@ -179,8 +180,16 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
     const double H = height_;
     const double sx = style.flipX ? -1.0 : 1.0, sOff = style.flipX ? src.getMaxX() : src.getMinX();
     const double tyS = style.flipY ? 1.0 : -1.0, tOff = style.flipY ? src.getMinY() : src.getMaxY();
-    auto uAt = [&](double X, double R) { return (d * (X - tx) - c * (H - R - ty)) / det; };
-    auto vAt = [&](double X, double R) { return (-b * (X - tx) + a * (H - R - ty)) / det; };
+    // Dividing by one changes nothing: a quad kept unscaled skips it.
+    const bool unitDet = det == 1.0;
+    auto uAt = [&](double X, double R) {
+        const double u = d * (X - tx) - c * (H - R - ty);
+        return unitDet ? u : u / det;
+    };
+    auto vAt = [&](double X, double R) {
+        const double v = -b * (X - tx) + a * (H - R - ty);
+        return unitDet ? v : v / det;
+    };
     const double dsdX = sx * d / det;
     const double dtdX = tyS * -b / det;
 
@@ -236,10 +245,10 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
     const Kernel kernel =
         nearest ? pick<NearestK>(constRow, modKind, style.blend) : pick<BilinearK>(constRow, modKind, style.blend);
     // A turned quad walks its texture across the rows, which the hardware
-    // does not foresee: the kernel asks for the texels a few rows ahead.
+    // does not foresee: the kernel asks for the texels two rows ahead.
     std::intptr_t prefetchBytes = 0;
     if (!constRow) {
-        constexpr double kAhead = 3;
+        constexpr double kAhead = 2;
         const double dsdR = sx * c / det, dtdR = tyS * -a / det;
         const double texels = std::round(kAhead * dtdR) * source.stride + std::round(kAhead * dsdR);
         if (std::fabs(texels) < 1e9) prefetchBytes = static_cast<std::intptr_t>(texels) * 4;

@@ -348,8 +348,17 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
         sv = _mm_add_epi32(sv, ds4);
         __m128i tNow = tv;
         if constexpr (!ConstRow) {
-            // Addresses outside the texture are harmless to a prefetch.
-            if (ahead != 0) __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p0) + ahead));
+            // The corners of the four pixels' taps, as they will stand a few
+            // rows on; addresses outside the texture are harmless to a prefetch.
+            if (ahead != 0) {
+                auto fetch = [ahead](const std::uint32_t* p) {
+                    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p) + ahead));
+                };
+                fetch(p0);
+                fetch(p3);
+                fetch(p0 + stride);
+                fetch(p3 + stride);
+            }
             tv = _mm_add_epi32(tv, dt4);
         }
         const __m128i top02 = taps2(p0, p2), bottom02 = taps2(p0 + stride, p2 + stride);
