@@ -437,6 +437,66 @@ inline int unitStepQuads(const Source& src, const Modulation& mod, const Span& s
 }
 #endif
 
+#if KITCHEN_RASTER_SSE2
+// A quad scaled along its rows by up to two texels a pixel: every pixel of
+// the span reads the same two texel rows. They are blended into a strip
+// once per texel, a chunk of pixels at a time, and each pixel then blends
+// its two neighbours in the strip across. A texel's blend of the two rows
+// does not depend on the pixel that reads it, so these are the sums of
+// bilinearQuads, and the same pixels, with each texel's rows blended once
+// instead of once per tap. s and t are at pixel from.
+template <Mod M, BlendMode B>
+inline int stripQuads(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t, int from,
+                      int to) {
+    constexpr int kChunk = 64;
+    alignas(16) std::uint32_t strip[2 * kChunk + 8];
+    const std::int64_t ds = sp.ds;
+    const std::uint32_t fy = static_cast<std::uint32_t>((t >> 8) & 0xFF);
+    const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    const std::uint32_t* const top = src.texels + (t >> 16) * src.stride;
+    const std::uint32_t* const bottom = top + src.stride;
+    std::uint32_t* const dst = sp.dst;
+    auto low = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v)); };
+    const __m128i ds4 = _mm_set1_epi32(low(4 * ds));
+    int i = from;
+    while (i + 4 <= to) {
+        const int n = std::min(kChunk, (to - i) & ~3);
+        const std::int64_t x0 = s >> 16;
+        const int count = static_cast<int>(((s + (n - 1) * ds) >> 16) + 2 - x0);
+        int k = 0;
+        for (; k + 4 <= count; k += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x0 + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x0 + k));
+            const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(widenLo(a), wy0), _mm_mullo_epi16(widenLo(b), wy1)), 8);
+            const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(widenHi(a), wy0), _mm_mullo_epi16(widenHi(b), wy1)), 8);
+            _mm_store_si128(reinterpret_cast<__m128i*>(strip + k), _mm_packus_epi16(lo, hi));
+        }
+        for (; k < count; ++k) strip[k] = lerp(top[x0 + k], bottom[x0 + k], fy);
+        __m128i sv = _mm_setr_epi32(low(s), low(s + ds), low(s + 2 * ds), low(s + 3 * ds));
+        for (int j = 0; j < n; j += 4, s += 4 * ds) {
+            const std::uint32_t* const p0 = strip + ((s >> 16) - x0);
+            const std::uint32_t* const p1 = strip + (((s + ds) >> 16) - x0);
+            const std::uint32_t* const p2 = strip + (((s + 2 * ds) >> 16) - x0);
+            const std::uint32_t* const p3 = strip + (((s + 3 * ds) >> 16) - x0);
+            const __m128i sNow = sv;
+            sv = _mm_add_epi32(sv, ds4);
+            const __m128i v02 = taps2(p0, p2), v13 = taps2(p1, p3);
+            // Rows clear at every tap blend to clear, which changes nothing.
+            if constexpr (clearKeepsTarget<B>()) {
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(v02, v13), _mm_setzero_si128())) == 0xFFFF) continue;
+            }
+            const Weights4 wx = weights4(sNow);
+            auto across = [](__m128i v, __m128i g, __m128i f) {
+                return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(widenLo(v), g), _mm_mullo_epi16(widenHi(v), f)), 8);
+            };
+            blendSamples4<M, B>(dst + i + j, across(v02, wx.g02, wx.f02), across(v13, wx.g13, wx.f13), mod);
+        }
+        i += n;
+    }
+    return i;
+}
+#endif
+
 template <bool Clamp, bool ConstRow, Mod M, BlendMode B>
 inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp, std::int64_t s, std::int64_t t, int from,
                         int to) {
@@ -446,7 +506,9 @@ inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp
     if constexpr (!Clamp) {
         int done;
         if constexpr (ConstRow) {
-            if (sp.ds != 0x10000)
+            if (sp.ds > 0 && sp.ds <= 0x20000 && sp.ds != 0x10000)
+                done = stripQuads<M, B>(src, mod, sp, s, t, from, to);
+            else if (sp.ds != 0x10000)
                 done = bilinearQuads<true, false, M, B>(src, mod, sp, s, t, from, to);
             else if (((s >> 8) & 0xFF) != 0)
                 done = unitStepQuads<true, M, B>(src, mod, sp, s, t, from, to);
