@@ -164,6 +164,7 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
     source.ymin = std::max(0, static_cast<int>(std::floor(src.getMinY())));
     source.ymax = std::min(th - 1, static_cast<int>(std::ceil(src.getMaxY())) - 1);
     if (source.xmin > source.xmax || source.ymin > source.ymax) return;
+    source.opaque = texture.isOpaque();
 
     const double a = m.a, b = m.b, c = m.c, d = m.d, tx = m.tx, ty = m.ty;
     const double det = a * d - b * c;

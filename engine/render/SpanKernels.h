@@ -192,6 +192,7 @@ struct Source {
     const std::uint32_t* texels;
     std::int64_t stride;
     int xmin, xmax, ymin, ymax;  // inclusive texel bounds of the rectangle
+    bool opaque = false;         // every texel has alpha 255, so every sample has too
 };
 
 struct Span {
@@ -410,6 +411,8 @@ inline int unitStepQuads(const Source& src, const Modulation& mod, const Span& s
     };
     auto lo = [](__m128i v) { return widenLo(v); };
     auto hi = [](__m128i v) { return widenHi(v); };
+    // Opaque rows blend to opaque pixels, which simply replace the target.
+    const bool replaces = M == Mod::None && B == BlendMode::Normal && src.opaque;
     int i = from;
     for (; i + 4 <= to; i += 4) {
         const int k = i - from;
@@ -419,7 +422,7 @@ inline int unitStepQuads(const Source& src, const Modulation& mod, const Span& s
             const __m128i ar = load(top + k + 1), br = load(bottom + k + 1);
             if constexpr (clearKeepsTarget<B>()) {
                 const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(ar, br));
-                if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+                if (!replaces && _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
             }
             auto across = [&](__m128i left, __m128i right) {
                 return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
@@ -427,11 +430,15 @@ inline int unitStepQuads(const Source& src, const Modulation& mod, const Span& s
             px = _mm_packus_epi16(across(rows(a, b, lo), rows(ar, br, lo)), across(rows(a, b, hi), rows(ar, br, hi)));
         } else {
             if constexpr (clearKeepsTarget<B>()) {
-                if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) == 0xFFFF) continue;
+                if (!replaces && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, b), _mm_setzero_si128())) == 0xFFFF)
+                    continue;
             }
             px = _mm_packus_epi16(rows(a, b, lo), rows(a, b, hi));
         }
-        blend4<M, B>(dst + i, px, mod);
+        if (replaces)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), px);
+        else
+            blend4<M, B>(dst + i, px, mod);
     }
     return i;
 }

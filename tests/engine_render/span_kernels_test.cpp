@@ -56,11 +56,15 @@ void compareOnRandomSpans(std::uint32_t seed, bool wide = false, bool unitStep =
         const int w = 2 + static_cast<int>(rng() % 40), h = 2 + static_cast<int>(rng() % 40);
         const int stride = wide ? 0x8000 + w : w;
         std::vector<std::uint32_t> texels(static_cast<std::size_t>(stride) * h);
-        const std::vector<std::uint32_t> used = round % 2 ? texelRuns(rng, w * h) : randomTexels(rng, w * h);
+        std::vector<std::uint32_t> used = round % 2 ? texelRuns(rng, w * h) : randomTexels(rng, w * h);
+        // Some textures are opaque throughout, and say so.
+        const bool opaque = rng() % 4 == 0;
+        if (opaque)
+            for (std::uint32_t& p : used) p |= 0xFF000000u;
         for (int y = 0; y < h; ++y)
             std::copy_n(used.begin() + y * w, w, texels.begin() + static_cast<std::ptrdiff_t>(y) * stride);
-        Source src{texels.data(), stride, 0, w - 1, 0, h - 1};
-        if (rng() % 3 == 0) src = Source{texels.data(), stride, 1, w - 2, 1, h - 2};  // a sub-rectangle
+        Source src{texels.data(), stride, 0, w - 1, 0, h - 1, opaque};
+        if (rng() % 3 == 0) src = Source{texels.data(), stride, 1, w - 2, 1, h - 2, opaque};  // a sub-rectangle
         Modulation mod;
         mod.r = rng() % 256;
         mod.g = rng() % 256;
