@@ -1,12 +1,14 @@
 // The CPU renderer against its peers, in one run:
 //  Frame/*: a 1024 x 768 frame of one full-screen background and 60 sprites
 //    of 128 x 128 to 400 x 300, half of them turned or scaled, drawn by our
-//    canvas and composited by pixman with the same filters (nearest for
-//    unscaled straight quads, bilinear otherwise).
+//    canvas and composited by pixman at its best with the same quads and
+//    filters (nearest for unscaled straight quads, bilinear otherwise).
 //  PhotoSave/*: a dish photo read back from the canvas and saved as PNG, by
 //    Image::saveToFile and by libpng at its default settings; both files are
 //    written the same way (temporary file, fsync, rename).
-// After the run the ratios (peer time / our time) and the file sizes are printed.
+// Each runs in repetitions, interleaved; after the run the medians, the
+// ratios (peer median / our median), how far pixman's picture is from ours,
+// the file sizes and the load average are printed.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchReport.h"
 #include "engine/base/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -110,6 +113,14 @@ void drawCanvas(Canvas& canvas, const Scene& s) {
 }
 
 // --- pixman peer --------------------------------------------------------
+// pixman at its best for the same picture. Our words hold the bytes R, G, B,
+// A (premultiplied); pixman's fast paths are for its native a8r8g8b8, which
+// reads the same bytes with red and blue swapped. Over and bilinear
+// filtering treat the colour channels alike, so labelling source and target
+// that way gives the same bytes back. Opaque textures are labelled x8r8g8b8,
+// so pixman knows them opaque, as our canvas does; unscaled straight quads
+// are composited untransformed at their offset; the rest through their
+// transform, bilinear.
 
 struct PixmanImage {
     pixman_image_t* image = nullptr;
@@ -122,51 +133,56 @@ struct PixmanImage {
 };
 
 PixmanImage wrap(const Texture2D& t) {
-    // Our pixels are bytes R, G, B, A premultiplied: a8b8g8r8 on little-endian.
-    return PixmanImage(pixman_image_create_bits(PIXMAN_a8b8g8r8, t.getPixelsWide(), t.getPixelsHigh(),
-                                                const_cast<std::uint32_t*>(t.pixels()), t.getPixelsWide() * 4));
+    return PixmanImage(pixman_image_create_bits(t.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, t.getPixelsWide(),
+                                                t.getPixelsHigh(), const_cast<std::uint32_t*>(t.pixels()),
+                                                t.getPixelsWide() * 4));
 }
 
+struct PixmanQuad {
+    PixmanImage texture;
+    PixmanImage mask;  // solid opacity, or none
+    pixman_box32_t box{};
+    int srcX = 0, srcY = 0;  // untransformed: the texel at the box's corner
+};
+
 struct PixmanScene {
-    std::vector<PixmanImage> textures;
-    std::vector<PixmanImage> masks;  // solid opacity, or none
-    std::vector<pixman_transform_t> transforms;
-    std::vector<bool> nearest;
-    std::vector<pixman_box32_t> boxes;
+    std::vector<PixmanQuad> quads;
 };
 
 PixmanScene preparePixman(const Scene& s) {
     PixmanScene p;
     for (const Quad& q : s.quads) {
-        p.textures.push_back(wrap(*q.texture));
         pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(q.opacity * 257)};
-        p.masks.emplace_back(q.opacity == 255 ? nullptr : pixman_image_create_solid_fill(&c));
-        // Target pixel (X, R from the top) to texel (s, t from the top).
-        const AffineTransform inv = q.transform.inverse();
-        const double th = q.texture->getPixelsHigh();
-        // u = inv.a X + inv.c (H - R) + inv.tx ; v = inv.b X + inv.d (H - R) + inv.ty ; s = u ; t = th - v
-        pixman_transform_t t;
-        pixman_transform_init_identity(&t);
-        t.matrix[0][0] = pixman_double_to_fixed(inv.a);
-        t.matrix[0][1] = pixman_double_to_fixed(-inv.c);
-        t.matrix[0][2] = pixman_double_to_fixed(inv.c * kHeight + inv.tx);
-        t.matrix[1][0] = pixman_double_to_fixed(-inv.b);
-        t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-        t.matrix[1][2] = pixman_double_to_fixed(th - inv.b * 0 - (inv.d * kHeight + inv.ty));
-        p.transforms.push_back(t);
-        p.nearest.push_back(Canvas::samplesNearest(q.transform));
+        PixmanQuad pq{wrap(*q.texture), PixmanImage(q.opacity == 255 ? nullptr : pixman_image_create_solid_fill(&c))};
         const Rect box = q.transform.applyToRect(whole(*q.texture));
-        pixman_box32_t b;
-        b.x1 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
-        b.x2 = std::min(kWidth, static_cast<int>(std::ceil(box.getMaxX())));
-        b.y1 = std::max(0, static_cast<int>(std::floor(kHeight - box.getMaxY())));
-        b.y2 = std::min(kHeight, static_cast<int>(std::ceil(kHeight - box.getMinY())));
-        p.boxes.push_back(b);
-    }
-    for (std::size_t i = 0; i < p.textures.size(); ++i) {
-        pixman_image_set_transform(p.textures[i].image, &p.transforms[i]);
-        pixman_image_set_filter(p.textures[i].image, p.nearest[i] ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                                nullptr, 0);
+        pq.box.x1 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
+        pq.box.x2 = std::min(kWidth, static_cast<int>(std::ceil(box.getMaxX())));
+        pq.box.y1 = std::max(0, static_cast<int>(std::floor(kHeight - box.getMaxY())));
+        pq.box.y2 = std::min(kHeight, static_cast<int>(std::ceil(kHeight - box.getMinY())));
+        const AffineTransform& m = q.transform;
+        const double th = q.texture->getPixelsHigh();
+        if (Canvas::samplesNearest(m) && m.a > 0 && m.d > 0) {
+            // Texel (s, t from the top) = (X - tx, th - (H - R - ty)).
+            pq.srcX = static_cast<int>(std::lround(pq.box.x1 - m.tx));
+            pq.srcY = static_cast<int>(std::lround(th - (kHeight - pq.box.y1 - m.ty)));
+        } else {
+            // Target pixel (X, R from the top) to texel (s, t from the top):
+            // u = inv.a X + inv.c (H - R) + inv.tx ; v = inv.b X + inv.d (H - R) + inv.ty ; s = u ; t = th - v
+            const AffineTransform inv = m.inverse();
+            pixman_transform_t t;
+            pixman_transform_init_identity(&t);
+            t.matrix[0][0] = pixman_double_to_fixed(inv.a);
+            t.matrix[0][1] = pixman_double_to_fixed(-inv.c);
+            t.matrix[0][2] = pixman_double_to_fixed(inv.c * kHeight + inv.tx);
+            t.matrix[1][0] = pixman_double_to_fixed(-inv.b);
+            t.matrix[1][1] = pixman_double_to_fixed(inv.d);
+            t.matrix[1][2] = pixman_double_to_fixed(th - (inv.d * kHeight + inv.ty));
+            pixman_image_set_transform(pq.texture.image, &t);
+            pixman_image_set_filter(pq.texture.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pq.srcX = pq.box.x1;
+            pq.srcY = pq.box.y1;
+        }
+        p.quads.push_back(std::move(pq));
     }
     return p;
 }
@@ -175,13 +191,38 @@ void drawPixman(pixman_image_t* dst, std::vector<std::uint32_t>& buffer, const P
                 const PixmanScene& p) {
     std::fill(buffer.begin(), buffer.end(), 0u);
     pixman_image_composite32(PIXMAN_OP_OVER, background.image, nullptr, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
-    for (std::size_t i = 0; i < p.textures.size(); ++i) {
-        const pixman_box32_t& b = p.boxes[i];
+    for (const PixmanQuad& q : p.quads) {
+        const pixman_box32_t& b = q.box;
         if (b.x2 <= b.x1 || b.y2 <= b.y1) continue;
-        pixman_image_composite32(PIXMAN_OP_OVER, p.textures[i].image, p.masks[i].image, dst, b.x1, b.y1, b.x1, b.y1,
+        pixman_image_composite32(PIXMAN_OP_OVER, q.texture.image, q.mask.image, dst, q.srcX, q.srcY, q.srcX, q.srcY,
                                  b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
     }
 }
+
+// How far two pictures are apart, channel by channel.
+struct PictureDifference {
+    double meanAbs = 0;     // mean absolute difference per channel
+    int maxAbs = 0;         // the largest
+    double overOne = 0;     // fraction of channels more than one level apart
+};
+
+PictureDifference difference(const std::uint32_t* a, const std::uint32_t* b, std::size_t n) {
+    PictureDifference d;
+    double sum = 0, over = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int e = std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+            sum += e;
+            over += e > 1 ? 1 : 0;
+            d.maxAbs = std::max(d.maxAbs, e);
+        }
+    d.meanAbs = sum / (static_cast<double>(n) * 4.0);
+    d.overOne = over / (static_cast<double>(n) * 4.0);
+    return d;
+}
+
+constexpr int kRepetitions = 9;
+PictureDifference g_pictureDiff{-1, 0, 0};
 
 void BM_Frame_Canvas(benchmark::State& state) {
     Engine engine;
@@ -193,13 +234,13 @@ void BM_Frame_Canvas(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame_Canvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_Canvas)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void BM_Frame_Pixman(benchmark::State& state) {
     Engine engine;
     const Scene scene = makeFrameScene();
     std::vector<std::uint32_t> buffer(static_cast<std::size_t>(kWidth) * kHeight);
-    PixmanImage dst(pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, buffer.data(), kWidth * 4));
+    PixmanImage dst(pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, buffer.data(), kWidth * 4));
     PixmanImage background = wrap(*scene.background);
     const PixmanScene p = preparePixman(scene);
     for (auto _ : state) {
@@ -207,16 +248,11 @@ void BM_Frame_Pixman(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
-    // How far the two pictures are apart: mean absolute channel difference.
     Canvas canvas(kWidth, kHeight);
     drawCanvas(canvas, scene);
-    double diff = 0;
-    for (std::size_t i = 0; i < buffer.size(); ++i)
-        for (int shift = 0; shift < 32; shift += 8)
-            diff += std::abs(static_cast<int>((buffer[i] >> shift) & 0xFF) - static_cast<int>((canvas.pixels()[i] >> shift) & 0xFF));
-    state.counters["mean_abs_diff_vs_canvas"] = diff / (buffer.size() * 4.0);
+    g_pictureDiff = difference(buffer.data(), canvas.pixels(), buffer.size());
 }
-BENCHMARK(BM_Frame_Pixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_Pixman)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // --- photo save -----------------------------------------------------------
 
@@ -257,7 +293,7 @@ void BM_PhotoSave_Image(benchmark::State& state) {
     state.counters["file_bytes"] = g_fileSizes["ours"];
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_PhotoSave_Image)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoSave_Image)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void appendBytes(png_structp png, png_bytep data, png_size_t n) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -300,41 +336,21 @@ void BM_PhotoSave_LibpngDefault(benchmark::State& state) {
     state.counters["file_bytes"] = g_fileSizes["libpng"];
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_PhotoSave_LibpngDefault)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("frame", "BM_Frame_Pixman", "BM_Frame_Canvas");
-        ratio("photo save", "BM_PhotoSave_LibpngDefault", "BM_PhotoSave_Image");
-        if (g_fileSizes.count("ours") && g_fileSizes.count("libpng"))
-            std::printf("photo file: ours %.0f bytes, libpng default %.0f bytes (ours / libpng = %.2f)\n",
-                        g_fileSizes["ours"], g_fileSizes["libpng"], g_fileSizes["ours"] / g_fileSizes["libpng"]);
-    }
-
-private:
-    void ratio(const char* what, const std::string& peer, const std::string& ours) {
-        if (!ms_.count(peer) || !ms_.count(ours)) return;
-        std::printf("%s: peer / ours = %.2f (ours %.3f ms, peer %.3f ms)\n", what, ms_[peer] / ms_[ours], ms_[ours],
-                    ms_[peer]);
-    }
-    std::map<std::string, double> ms_;
-};
+BENCHMARK(BM_PhotoSave_LibpngDefault)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::MedianReporter reporter({{"frame", "BM_Frame_Pixman", "BM_Frame_Canvas"},
+                                    {"photo save", "BM_PhotoSave_LibpngDefault", "BM_PhotoSave_Image"}});
+    reporter.addNote([] {
+        if (g_pictureDiff.meanAbs >= 0)
+            std::printf("frame picture, pixman against ours: mean %.3f levels per channel, largest %d, "
+                        "%.4f %% of channels more than one level apart\n",
+                        g_pictureDiff.meanAbs, g_pictureDiff.maxAbs, g_pictureDiff.overOne * 100);
+        if (g_fileSizes.count("ours") && g_fileSizes.count("libpng"))
+            std::printf("photo file: ours %.0f bytes, libpng default %.0f bytes (ours / libpng = %.2f)\n",
+                        g_fileSizes["ours"], g_fileSizes["libpng"], g_fileSizes["ours"] / g_fileSizes["libpng"]);
+    });
+    return bench::runWith(reporter, argc, argv);
 }
