@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/support/BenchReport.h"
+#include "bench/support/Xorshift.h"
 #include "engine/base/Engine.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -35,16 +36,7 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-struct Rng {
-    std::uint32_t s = 0x2545F491u;
-    std::uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 100000.0f; }
-};
+using Rng = bench::Xorshift;
 
 // Game-like art: a smooth blob with a soft edge, a gradient and a little grain.
 RefPtr<Texture2D> artTexture(int w, int h, Rng& rng, bool opaque) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/Xorshift.h"
 #include "engine/base/Engine.h"
 #include "engine/render/Image.h"
 
@@ -57,17 +58,6 @@ constexpr Picture kTitleArt[] = {
 constexpr int kWalkFrames = 10;
 constexpr int kCharacterWidth = 170, kCharacterHeight = 300;
 
-struct Rng {
-    std::uint32_t s;
-    std::uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 100000.0f; }
-};
-
 std::uint32_t seedOf(const std::string& name) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -75,7 +65,7 @@ std::uint32_t seedOf(const std::string& name) {
 }
 
 bool writePicture(const std::filesystem::path& folder, const std::string& name, int w, int h, bool opaque) {
-    Rng rng{seedOf(name)};
+    Xorshift rng{seedOf(name)};
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     const float r0 = rng.uniform(60, 255), g0 = rng.uniform(60, 255), b0 = rng.uniform(20, 200);
     for (int y = 0; y < h; ++y)
