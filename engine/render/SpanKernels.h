@@ -349,16 +349,13 @@ inline int bilinearQuads(const Source& src, const Modulation& mod, const Span& s
         sv = _mm_add_epi32(sv, ds4);
         __m128i tNow = tv;
         if constexpr (!ConstRow) {
-            // The corners of the four pixels' taps, as they will stand a few
-            // rows on; addresses outside the texture are harmless to a prefetch.
+            // Every tap of the four pixels, as it will stand a few rows on;
+            // addresses outside the texture are harmless to a prefetch.
             if (ahead != 0) {
-                auto fetch = [ahead](const std::uint32_t* p) {
+                for (const std::uint32_t* p : {p0, p1, p2, p3}) {
                     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p) + ahead));
-                };
-                fetch(p0);
-                fetch(p3);
-                fetch(p0 + stride);
-                fetch(p3 + stride);
+                    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(p + stride) + ahead));
+                }
             }
             tv = _mm_add_epi32(tv, dt4);
         }
