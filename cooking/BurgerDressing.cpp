@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -157,15 +158,13 @@ void BurgerView::HintHandAnimation(int x, int y, bool horizontal, int rotation, 
     hintHand_->setScale(0);
     hintHand_->setVisible(true);
     hintHand_->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0, 1.0f)));
-    hintHand_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(1.0, to), engine::MoveTo::create(1.0, from))));
+    hintHand_->runAction(swing(to, 1.0, from, 1.0));
 }
 
 void BurgerView::HandAnimation() {
     const engine::Vec2 at = hintHand_->getPosition();
     hintHand_->setOpacity(255);
-    hintHand_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(0.3, {at.x - 20, at.y}), engine::MoveTo::create(0.3, at))));
+    hintHand_->runAction(swing({at.x - 20, at.y}, 0.3, at, 0.3));
 }
 
 void BurgerView::stopHintHandAt(engine::Vec2 p) {

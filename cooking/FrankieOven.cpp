@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 using namespace frankie;
@@ -20,11 +21,6 @@ namespace {
 
 // The scene's own lamp tick, apart from the engine's opacity setter.
 constexpr void (FrankieView::*kLampTick)() = &FrankieView::setOpacity;
-
-engine::RepeatForever* nudge(engine::Vec2 from, engine::Vec2 to) {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(0.3, to), engine::MoveTo::create(0.3, from)));
-}
 
 }  // namespace
 
@@ -82,7 +78,7 @@ void FrankieView::tapOven(int step) {
             if (!hits(n.door)) return;
             n.door->runAction(engine::MoveTo::create(0.5, {398, 341}));
             pointHand(n.ovenHand, {930, 282});
-            n.ovenHand->runAction(nudge({930, 282}, {920, 282}));
+            n.ovenHand->runAction(swing({920, 282}, 0.3, {930, 282}, 0.3));
             playEffect(3);
             sayAfter(15, 0.5f);
             state_.step = kStartOven;
@@ -113,7 +109,7 @@ void FrankieView::tapOven(int step) {
             unschedule(kLampTick);
             n.lamp->setOpacity(0);
             pointHand(n.ovenHand, {731, 331});
-            n.ovenHand->runAction(nudge({731, 331}, {721, 331}));
+            n.ovenHand->runAction(swing({721, 331}, 0.3, {731, 331}, 0.3));
             state_.step = kOpenDoor;
             break;
 

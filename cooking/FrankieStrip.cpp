@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 using namespace frankie;
@@ -89,7 +90,7 @@ void FrankieView::endToppingStage() {
     hand->setPosition(818, 178);
     hand->setRotation(150);
     hand->setScale(0);
-    swing(hand);
+    hand->runAction(rock(0.5, 30));
     hand->runAction(engine::Sequence::create(engine::DelayTime::create(4.0), engine::ScaleTo::create(0, 1)));
 
     sayAfter(3, 3.0f);
@@ -99,6 +100,5 @@ void FrankieView::HintAnimation() {
     engine::Sprite* hand = nodes_.hintHand;
     hand->stopAllActions();
     hand->setScale(1);
-    hand->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(2.0, {956, 450}), engine::MoveTo::create(2.0, {202, 450}))));
+    hand->runAction(swing({956, 450}, 2.0, {202, 450}, 2.0));
 }

@@ -350,7 +350,3 @@ void FrankieView::parkHand(engine::Sprite* hand) {
     hand->setPosition(kParked);
 }
 
-void FrankieView::swing(engine::Sprite* hand) {
-    hand->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateBy::create(0.5, 30), engine::RotateBy::create(0.5, -30))));
-}

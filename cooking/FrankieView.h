@@ -212,8 +212,6 @@ private:
     // it unseen).
     static void pointHand(engine::Sprite* hand, engine::Vec2 at);
     static void parkHand(engine::Sprite* hand);
-    // Rotate by 30 and back, 0.5 s each, forever.
-    static void swing(engine::Sprite* hand);
     bool hits(const engine::Node* node) const;
 
     State state_;

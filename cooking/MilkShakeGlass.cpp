@@ -9,9 +9,9 @@
 #include "engine/progress/ActionProgress.h"
 #include "engine/progress/ProgressTimer.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
-using milkshake::after;
 using milkshake::jumpTo;
 using milkshake::moveBack;
 
@@ -178,8 +178,7 @@ void MilkShakeView::chooseTopping(int hit) {
     n_.hand->setScale(0);
     n_.hand->setPosition(534, 619);
     n_.hand->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::ScaleTo::create(0, 1)));
-    n_.hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(0.3, {534, 619}), engine::MoveTo::create(0.3, {534, 609}))));
+    n_.hand->runAction(swing({534, 619}, 0.3, {534, 609}, 0.3));
 
     taskParticleNow(kGlassTop);
     ZelSound::playEffect("pop up cream.ogg");

@@ -7,9 +7,9 @@
 #include "cooking/MilkShakeView.h"
 #include "engine/progress/ProgressTimer.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
-using milkshake::after;
 using milkshake::dropOut;
 using milkshake::jumpTo;
 using milkshake::kFlavours;

@@ -1,17 +1,11 @@
 #pragma once
 // The few moves the milkshake's steps are made of, each one autoreleased
-// action: a jump in, a drop out below the screen, a 0.3 s return, and an
-// action that starts after a delay.
+// action: a jump in, a drop out below the screen and a 0.3 s return (the
+// waits before them are the kit's after()).
 
 #include "engine/action/Actions.h"
 
 namespace milkshake {
-
-// An action that starts `delay` seconds from now (at once for 0).
-inline engine::FiniteTimeAction* after(double delay, engine::FiniteTimeAction* action) {
-    if (delay <= 0) return action;
-    return engine::Sequence::create(engine::DelayTime::create(delay), action);
-}
 
 // One 200-high hop to `to`.
 inline engine::FiniteTimeAction* jumpTo(engine::Vec2 to, double duration = 0.5) {

@@ -8,6 +8,7 @@
 #include "engine/progress/ProgressTimer.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "kitchen/EatingView.h"
@@ -232,8 +233,7 @@ void MilkShakeView::buildJuicer() {
     // The first hint: the hand bobbing next to the lid.
     n_.hand = sprite("HINT_HAND.png", {359, 625}, 4);
     if (n_.hand != nullptr) {
-        n_.hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveTo::create(0.3, {359, 625}), engine::MoveTo::create(0.3, {349, 615}))));
+        n_.hand->runAction(swing({359, 625}, 0.3, {349, 615}, 0.3));
     }
 }
 
@@ -314,8 +314,7 @@ void MilkShakeView::pointHand(engine::Vec2 at, float rotation, engine::Vec2 bob)
     n_.hand->stopAllActions();
     n_.hand->setRotation(rotation);
     n_.hand->setPosition(at);
-    n_.hand->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(0.3, at), engine::MoveTo::create(0.3, at + bob))));
+    n_.hand->runAction(swing(at, 0.3, at + bob, 0.3));
 }
 
 void MilkShakeView::parkHand() {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cooking/PizzaActions.h"
 #include "cooking/PizzaView.h"
 #include "engine/action/Actions.h"
 #include "engine/label/Label.h"
@@ -11,6 +10,7 @@
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 using namespace pizza;

@@ -6,12 +6,12 @@
 
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
-#include "cooking/PizzaActions.h"
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 using namespace pizza;

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelNavigation.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -33,10 +34,6 @@ constexpr Vec2 kOffBoard{10000, 100000};
 constexpr float kCubeTurns[15] = {0, 30, 70, 180, 270, 0, 30, 70, 180, 270, 0, 0, 0, 0, 0};
 
 std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
-
-engine::FiniteTimeAction* after(double seconds, engine::FiniteTimeAction* action) {
-    return ZelSequence::applySequence(ZelDelayTime::applyDelayTime(seconds), action, nullptr);
-}
 
 }  // namespace
 

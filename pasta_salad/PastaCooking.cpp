@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
 #include "pasta_salad/PastaView.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
 #include "pasta_salad/PastaView.h"
@@ -76,7 +77,7 @@ void PastaView::tipSecondBowl() {
     for (engine::Sprite* bowl : {vegetableBowl, vegetableBowlFront})
         bowl->runAction(after(1.5, engine::MoveTo::create(0.3, {1300, bowl->getPositionY()})));
     scheduleOnce(&PastaView::EnabledGarlicTray, 1.9f);
-    popInHintHand(-90, {894, 490}, 2.0f, bob({895, 480}, {895, 490}, 0.5));
+    popInHintHand(-90, {894, 490}, 2.0f, swing({895, 480}, 0.5, {895, 490}, 0.5));
     ZelSound::playEffect("Button.ogg");
 }
 
@@ -102,7 +103,7 @@ bool PastaView::plateAllIfOneIsHit(const std::array<engine::Sprite*, 3>& items,
 void PastaView::plateChillies() {
     if (!plateAllIfOneIsHit(chillies, kChilliesOnPlate)) return;
     platingStep = 3;
-    popInHintHand(-90, {894, 390}, 2.0f, bob({895, 380}, {895, 390}, 0.5));
+    popInHintHand(-90, {894, 390}, 2.0f, swing({895, 380}, 0.5, {895, 390}, 0.5));
 }
 
 void PastaView::plateGarlic() {
@@ -115,7 +116,7 @@ void PastaView::plateGarlic() {
     tomatoSauceBottle->runAction(after(1.7, engine::MoveTo::create(0.3, kBottles[TomatoSauce].home)));
     voiceStep = 3;
     scheduleOnce(&PastaView::PlayVocal, 1.7f);
-    popInHintHand(170, {810, 315}, 2.0f, rock(15));
+    popInHintHand(170, {810, 315}, 2.0f, rock(0.5, -15));
 }
 
 // The first of the pair that is hit and still on the tray is taken.
@@ -185,7 +186,7 @@ void PastaView::HideSauceTray() {
     saltBottle->runAction(after(0.8, engine::MoveTo::create(0.3, kBottles[Salt].home)));
     pepperBottle->runAction(after(0.8, engine::MoveTo::create(0.3, kBottles[Pepper].home)));
     platingStep = 5;
-    popInHintHand(150, {810, 335}, 2.0f, rock(25));
+    popInHintHand(150, {810, 335}, 2.0f, rock(0.5, -25));
 }
 
 void PastaView::pourShaker(int b) {
@@ -213,7 +214,7 @@ void PastaView::pourShaker(int b) {
     holdingBottle = 0;
     sfxStep = 5;
     scheduleOnce(&PastaView::PlaySFX, 0.3f);
-    popInHintHand(150, {810, 335}, 2.5f, rock(25));
+    popInHintHand(150, {810, 335}, 2.5f, rock(0.5, -25));
 
     if (saltState == 2 && pepperState == 2) {
         garlicTray->runAction(after(3.0, engine::MoveTo::create(0.5, {1500, garlicTray->getPositionY()})));
@@ -239,7 +240,7 @@ void PastaView::releaseBottle() {
         this->*row.state = 0;
         holdingBottle = 0;
         // Back on the tray, a shaker gets the hand again; a sauce bottle leaves it by the plate.
-        if (platingStep == 5) popInHintHand(150, {810, 335}, 0.3f, rock(25));
+        if (platingStep == 5) popInHintHand(150, {810, 335}, 0.3f, rock(0.5, -25));
         return;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/String.h"
 #include "kit/ZelFrameAnimation.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
 
@@ -170,7 +171,7 @@ void PastaView::buildLastPart() {
     addChild(completionParticle, 50000);
 
     hintHand = Create_Sprite(this, "Burger_hand.png", {72, 556}, 500000);
-    popInHintHand(180, {72, 556}, 2.0f, bob({72, 576}, {72, 204}, 1.0));
+    popInHintHand(180, {72, 556}, 2.0f, swing({72, 576}, 1.0, {72, 204}, 1.0));
 }
 
 // --- Voice, effects, particles ------------------------------------------------------------
@@ -222,9 +223,6 @@ void PastaView::StopAllEffect() { ZelSound::stopAllEffects(); }
 
 // --- Helpers ------------------------------------------------------------------------------
 
-engine::FiniteTimeAction* PastaView::after(double seconds, engine::FiniteTimeAction* action) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), action);
-}
 
 void PastaView::jumpLayer(engine::Layer* layer, double wait, engine::Vec2 to) {
     layer->runAction(after(wait, engine::MoveTo::create(0, to)));
@@ -237,21 +235,13 @@ void PastaView::imageChange(engine::Sprite* sprite, const char* image) {
 
 // --- Hint hand ----------------------------------------------------------------------------
 
-void PastaView::popInHintHand(float rotation, engine::Vec2 at, float wait, engine::ActionInterval* loop) {
+void PastaView::popInHintHand(float rotation, engine::Vec2 at, float wait, engine::Action* loop) {
     hintHand->stopAllActions();
     hintHand->setRotation(rotation);
     hintHand->setScale(0);
     hintHand->setPosition(at);
     hintHand->runAction(after(wait, engine::ScaleTo::create(0, 1)));
-    if (loop != nullptr) hintHand->runAction(engine::RepeatForever::create(loop));
-}
-
-engine::ActionInterval* PastaView::bob(engine::Vec2 to, engine::Vec2 back, double each) {
-    return engine::Sequence::create(engine::MoveTo::create(each, to), engine::MoveTo::create(each, back));
-}
-
-engine::ActionInterval* PastaView::rock(float degrees) {
-    return engine::Sequence::create(engine::RotateBy::create(0.5, -degrees), engine::RotateBy::create(0.5, degrees));
+    if (loop != nullptr) hintHand->runAction(loop);
 }
 
 // --- Touches ------------------------------------------------------------------------------

@@ -174,8 +174,6 @@ private:
     void buildPlate();
     void buildLastPart();
 
-    // The action after a wait.
-    static engine::FiniteTimeAction* after(double seconds, engine::FiniteTimeAction* action);
     // A stage layer jumps on or off the screen after a wait.
     static void jumpLayer(engine::Layer* layer, double wait, engine::Vec2 to);
     // Swaps a sprite's image, keeping its rectangle.
@@ -185,12 +183,9 @@ private:
     bool isHit(const engine::Node* node) const;
 
     // The hint hand: actions stopped, turned, at scale 0 at `at`; it pops
-    // in after `wait` and runs `loop` (if any) forever from now on.
-    void popInHintHand(float rotation, engine::Vec2 at, float wait, engine::ActionInterval* loop);
-    // Its loops: a move to `to` and one back to `back`, `each` seconds a
-    // way; or a rock by -degrees and back, 0.5 s a way.
-    static engine::ActionInterval* bob(engine::Vec2 to, engine::Vec2 back, double each);
-    static engine::ActionInterval* rock(float degrees);
+    // in after `wait` and runs `loop` (if any: a swing or a rock, which
+    // last for ever) from now on.
+    void popInHintHand(float rotation, engine::Vec2 at, float wait, engine::Action* loop);
 
     // Shop, stove, pan.
     void choosePasta();

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/VegetableSaladView.h"
 
@@ -30,10 +31,6 @@ constexpr ShakerNumbers kPepper{{900, 270}, {505, 451}, 0.1f, {408, 393}, 0.3f, 
 
 // The finger shakes strictly inside this zone; its borders are outside.
 bool inShakerZone(Vec2 p) { return 400 < p.x && p.x < 700 && 400 < p.y && p.y < 700; }
-
-engine::FiniteTimeAction* after(double seconds, engine::FiniteTimeAction* action) {
-    return ZelSequence::applySequence(ZelDelayTime::applyDelayTime(seconds), action, nullptr);
-}
 
 engine::ActionInterval* elasticMove(Vec2 to) {
     return ZelEaseElasticOut::applyEaseElasticOut(ZelMoveTo::applyMove(0.5, to.x, to.y), kElasticPeriod);

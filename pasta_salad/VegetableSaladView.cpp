@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelNavigation.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -85,10 +86,6 @@ constexpr LeafRow kLeaves[4] = {
 };
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
-
-engine::FiniteTimeAction* after(double seconds, engine::FiniteTimeAction* action) {
-    return ZelSequence::applySequence(ZelDelayTime::applyDelayTime(seconds), action, nullptr);
-}
 
 // Waits, then moves in 0.5 s to x 1300 keeping its y: off beyond the right edge.
 void leaveRight(engine::Node* node, double wait) {
@@ -203,8 +200,7 @@ void VegetableSaladView::HintHandAnimation(int x, int y, bool horizontal, int ro
     hintHand->setScale(0);
     hintHand->setVisible(true);
     hintHand->runAction(after(delay, ZelScaleTo::applyScale(0, 1)));
-    hintHand->runAction(ZelRepeatForever::applyRepeatForever(ZelSequence::applySequence(
-        ZelMoveTo::applyMove(1.0, to.x, to.y), ZelMoveTo::applyMove(1.0, from.x, from.y), nullptr)));
+    hintHand->runAction(swing(to, 1.0, from, 1.0));
 }
 
 void VegetableSaladView::stopHintHand() {

@@ -11,6 +11,7 @@
 #include "kit/ZelActions.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelSound.h"
 
@@ -279,9 +280,7 @@ void BulbRepairingView::bulbIntoHolder() {
     newBulb->applyPosition(kBulbInHolder.x, kBulbInHolder.y);
     pushArrow->applyAlpha(255);
     pushArrow->setLocalZOrder(100);
-    pushArrow->applyAction(ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(ZelMoveTo::applyMove(0.3, kArrowAt.x, kArrowAt.y + 10),
-                                   ZelMoveTo::applyMove(0.3, kArrowAt.x, kArrowAt.y), nullptr)));
+    pushArrow->applyAction(swing({kArrowAt.x, kArrowAt.y + 10}, 0.3, kArrowAt, 0.3));
     holderFront->setLocalZOrder(3);
     fittingStep = 2;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -140,7 +141,6 @@ constexpr int kCloseEffect = 1;
 constexpr int kOpenEffect = 2;
 constexpr int kWashEffect = 3;
 
-engine::MoveTo* moveTo(double seconds, engine::Vec2 to) { return ZelMoveTo::applyMove(seconds, to.x, to.y); }
 
 void place(ZelImage* s, engine::Vec2 at) { s->applyPosition(at.x, at.y); }
 
@@ -241,8 +241,7 @@ void DishWashingView::PlaySFX() {
 void DishWashingView::HintAnimation() {
     pointerHand->stopAllActions();
     const engine::Vec2 at = pointerHand->getPosition();
-    pointerHand->runAction(ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(moveTo(0.5, {at.x - 5, at.y + 5}), moveTo(0.5, at), nullptr)));
+    pointerHand->runAction(swing({at.x - 5, at.y + 5}, 0.5, at, 0.5));
 }
 
 void DishWashingView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int target, int delay) {

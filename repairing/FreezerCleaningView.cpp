@@ -11,6 +11,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -129,7 +130,6 @@ void setOpacityClamped(engine::Node* node, int value) {
     node->setOpacity(static_cast<std::uint8_t>(std::clamp(value, 0, 255)));
 }
 
-engine::MoveTo* moveTo(double seconds, engine::Vec2 to) { return ZelMoveTo::applyMove(seconds, to.x, to.y); }
 
 }  // namespace
 
@@ -178,8 +178,7 @@ void FreezerCleaningView::Create_Sprite() {
     // Swings unseen until the outside is clean.
     hintHand = add("Hand.png", {294, 363});
     hintHand->applyHidden(true);
-    hintHand->runAction(ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(moveTo(0.5, {301, 363}), moveTo(0.5, {294, 363}), nullptr)));
+    hintHand->runAction(swing({301, 363}, 0.5, {294, 363}, 0.5));
 
     outerSmoke = add("smoke_1.png", {395, 765});
     outerSmoke->applyScale(0.2f);

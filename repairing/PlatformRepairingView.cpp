@@ -12,6 +12,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -268,8 +269,7 @@ void PlatformRepairingView::drill() {
     const engine::Vec2 p = touchPoint_;
     movingDriller->applyPosition(p.x, p.y);
     movingDriller->stopAllActions();
-    movingDriller->runAction(ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(ZelMoveTo::applyMove(0.1, p.x, p.y + 10), ZelMoveTo::applyMove(0.1, p.x, p.y), nullptr)));
+    movingDriller->runAction(swing({p.x, p.y + 10}, 0.1, p, 0.1));
 
     // The bit: a small square from the middle of the driller's lower edge.
     const engine::Rect held = movingDriller->getBoundingBox();

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "repairing/StoveRepairingTables.h"
@@ -35,13 +36,6 @@ constexpr int kKnobFitted = 4;
 constexpr int kOpeningVoice = 11;
 constexpr int kWipeVoice = 14;
 constexpr int kClosingVoice = 9;
-
-engine::MoveTo* moveTo(double seconds, engine::Vec2 to) { return ZelMoveTo::applyMove(seconds, to.x, to.y); }
-
-// A hand bobbing between two points for ever.
-engine::Action* bob(double there, engine::Vec2 a, double back, engine::Vec2 b) {
-    return ZelRepeatForever::applyRepeatForever(ZelSequence::applySequence(moveTo(there, a), moveTo(back, b), nullptr));
-}
 
 // Towel or hand: to its rest, a short wait, then off the right edge.
 engine::Action* restThenLeave(engine::Vec2 rest, engine::Vec2 away) {
@@ -125,7 +119,7 @@ void StoveRepairingView::setUpMainView() {
     for (std::size_t i = 0; i < kPatches.size(); ++i) n_.stoveDust[i]->applyRotation(kPatches[i].rotation);
     n_.holeHotspot->applyAlpha(0);
     n_.hintHand->applyHidden(true);
-    n_.hintHand->applyAction(bob(0.3, {877, 200}, 0.3, {870, 200}));
+    n_.hintHand->applyAction(swing({877, 200}, 0.3, {870, 200}, 0.3));
     for (ZelImage* speck : n_.holeSpecks) {
         speck->applyScale(0.5f);
         speck->applyHidden(true);
@@ -134,9 +128,9 @@ void StoveRepairingView::setUpMainView() {
     n_.mainPipe->applyHidden(true);
     n_.pipeHintHand->applyRotation(-90);
     n_.pipeHintHand->applyHidden(true);
-    n_.pipeHintHand->applyAction(bob(0.2, {512, 356}, 0.4, {512, 345}));
+    n_.pipeHintHand->applyAction(swing({512, 356}, 0.2, {512, 345}, 0.4));
     n_.holeHintHand->applyHidden(true);
-    n_.holeHintHand->applyAction(bob(0.2, {908, 431}, 0.4, {900, 431}));
+    n_.holeHintHand->applyAction(swing({908, 431}, 0.2, {900, 431}, 0.4));
     for (ZelImage* part : n_.fixedPipe) part->applyHidden(true);
 
     // The towel and its hand slide in from the right edge.
@@ -312,7 +306,7 @@ void StoveRepairingView::takeKnob() {
     n_.knob->stopAllActions();
     n_.hintHand->stopAllActions();
     n_.hintHand->applyRotation(180);
-    n_.hintHand->applyAction(bob(0, {764, 251}, 0.5, {774, 251}));
+    n_.hintHand->applyAction(swing({764, 251}, 0, {774, 251}, 0.5));
 }
 
 void StoveRepairingView::moveKnob() {
@@ -339,7 +333,7 @@ void StoveRepairingView::releaseKnob() {
     n_.knob->applyAction(moveTo(0.3, stove::kKnobHome));
     n_.hintHand->stopAllActions();
     n_.hintHand->applyRotation(0);
-    n_.hintHand->applyAction(bob(0, {877, 200}, 0.5, {870, 200}));
+    n_.hintHand->applyAction(swing({877, 200}, 0, {870, 200}, 0.5));
 }
 
 // --- The whole stove --------------------------------------------------------------------

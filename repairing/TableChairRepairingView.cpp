@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -130,9 +131,7 @@ void TableChairRepairingView::Create_Sprite() {
 void TableChairRepairingView::bobHintHand(engine::Vec2 at, engine::Vec2 to) {
     hintHand->stopAllActions();
     hintHand->applyPosition(at.x, at.y);
-    hintHand->applyAction(ZelRepeatForever::applyRepeatForever(
-        ZelSequence::applySequence(ZelMoveTo::applyMove(0.3, to.x, to.y), ZelMoveTo::applyMove(0.3, at.x, at.y),
-                                   nullptr)));
+    hintHand->applyAction(swing(to, 0.3, at, 0.3));
 }
 
 // --- Prompts ---------------------------------------------------------------------------
