@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
@@ -147,18 +148,11 @@ void BurgerView::HideSaltTray() {
 // --- Hint hand -----------------------------------------------------------------------
 
 void BurgerView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int other, int delay) {
-    const engine::Vec2 from{static_cast<float>(x), static_cast<float>(y)};
-    const engine::Vec2 to = horizontal ? engine::Vec2{static_cast<float>(other), from.y}
-                                       : engine::Vec2{from.x, static_cast<float>(other)};
-    hintHand_->stopAllActions();
+    // A second each way, along either axis; in sight and over everything.
     hintHand_->setOpacity(255);
     hintHand_->setLocalZOrder(1000000);
-    hintHand_->setPosition(from);
-    hintHand_->setRotation(static_cast<float>(rotation));
-    hintHand_->setScale(0);
-    hintHand_->setVisible(true);
-    hintHand_->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0, 1.0f)));
-    hintHand_->runAction(swing(to, 1.0, from, 1.0));
+    ZelHintHand::applyHintHand(hintHand_, {static_cast<float>(x), static_cast<float>(y)}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(other), delay, {1.0, 1.0, 1.0});
 }
 
 void BurgerView::HandAnimation() {
@@ -167,10 +161,7 @@ void BurgerView::HandAnimation() {
     hintHand_->runAction(swing({at.x - 20, at.y}, 0.3, at, 0.3));
 }
 
-void BurgerView::stopHintHandAt(engine::Vec2 p) {
-    hintHand_->stopAllActions();
-    hintHand_->setPosition(p);
-}
+void BurgerView::stopHintHandAt(engine::Vec2 p) { ZelHintHand::applyStopAt(hintHand_, p); }
 
 void BurgerView::hintFor(int moment) {
     const HintRow& h = kHints[moment];

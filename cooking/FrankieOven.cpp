@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
@@ -48,10 +49,7 @@ void FrankieView::fold() {
         sayAfter(6, 1.0f);
 
         parkHand(n.hintHand);
-        n.ovenHand->stopAllActions();
-        n.ovenHand->setPosition(100, 346);
-        n.ovenHand->setScale(0);
-        n.ovenHand->runAction(engine::Sequence::create(engine::DelayTime::create(1.5), engine::ScaleTo::create(0, 1)));
+        ZelHintHand::applyPopIn(n.ovenHand, {100, 346}, 1.5);
     } else if (hits(n.rightHalf)) {
         ZelSound::playEffect("Button.ogg");
         state_.foldState = 1;

@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
@@ -86,12 +87,9 @@ void FrankieView::endToppingStage() {
 
     // Swings over the tray, appearing once the bottles are up.
     engine::Sprite* hand = nodes_.hintHand;
-    hand->stopAllActions();
-    hand->setPosition(818, 178);
+    ZelHintHand::applyPopIn(hand, {818, 178}, 4.0);
     hand->setRotation(150);
-    hand->setScale(0);
     hand->runAction(rock(0.5, 30));
-    hand->runAction(engine::Sequence::create(engine::DelayTime::create(4.0), engine::ScaleTo::create(0, 1)));
 
     sayAfter(3, 3.0f);
 }

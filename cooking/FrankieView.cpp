@@ -9,6 +9,7 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelSound.h"
 
 using namespace frankie;
@@ -338,15 +339,7 @@ void FrankieView::tapDough() {
 
 // --- Hands ------------------------------------------------------------------------------
 
-void FrankieView::pointHand(engine::Sprite* hand, engine::Vec2 at) {
-    hand->stopAllActions();
-    hand->setPosition(at);
-    hand->setScale(1);
-    hand->setVisible(true);
-}
+void FrankieView::pointHand(engine::Sprite* hand, engine::Vec2 at) { ZelHintHand::applyShow(hand, at); }
 
-void FrankieView::parkHand(engine::Sprite* hand) {
-    hand->stopAllActions();
-    hand->setPosition(kParked);
-}
+void FrankieView::parkHand(engine::Sprite* hand) { ZelHintHand::applyStopAt(hand, kParked); }
 

@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/progress/ProgressTimer.h"
 #include "engine/scene/Director.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
@@ -311,21 +312,17 @@ void MilkShakeView::buildBoards() {
 // --- Cues shared by the steps ----------------------------------------------------------
 
 void MilkShakeView::pointHand(engine::Vec2 at, float rotation, engine::Vec2 bob) {
-    n_.hand->stopAllActions();
+    ZelHintHand::applyStopAt(n_.hand, at);
     n_.hand->setRotation(rotation);
-    n_.hand->setPosition(at);
     n_.hand->runAction(swing(at, 0.3, at + bob, 0.3));
 }
 
-void MilkShakeView::parkHand() {
-    n_.hand->stopAllActions();
-    n_.hand->setPosition(100000, 100000);
-}
+void MilkShakeView::parkHand() { ZelHintHand::applyStopAt(n_.hand, {100000, 100000}); }
 
 void MilkShakeView::showHandLater(engine::Vec2 at, float delay) {
     parkHand();
     n_.hand->setRotation(0);
-    n_.hand->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(0, at)));
+    n_.hand->runAction(after(delay, moveTo(0, at)));
 }
 
 void MilkShakeView::taskParticleNow(engine::Vec2 at) {

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -231,13 +232,8 @@ void PizzaView::ShowOvenLayer() {
 void PizzaView::HideOvenLayer() { nodes_.oven->runAction(moveTo(1.0, 2000, 0)); }
 
 void PizzaView::showHandSwinging(engine::Vec2 at, engine::Vec2 turn) {
-    ZelImage* hand = nodes_.hand;
-    hand->stopAllActions();
-    hand->setPosition(at);
-    hand->setVisible(true);
-    // Stopping the hand may have cut short the scale-up that was to show it.
-    hand->setScale(1);
-    hand->runAction(swing(turn, 0.3, at, 0.3));
+    ZelHintHand::applyShow(nodes_.hand, at);
+    nodes_.hand->runAction(swing(turn, 0.3, at, 0.3));
 }
 
 void PizzaView::tapOven() {

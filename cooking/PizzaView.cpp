@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -23,6 +24,9 @@ const SkeletonTable kPizzaTable = [] {
     t.keyOffBeforeLeaving = true;
     return t;
 }();
+
+// The hint hand swings out in 0.5 s, back along x in 0.5 s and along y in 1 s.
+constexpr ZelHintSwing kHandSwing{0.5, 0.5, 1.0};
 
 // Window-size factors; 1 at the exact-fit design resolution.
 float widthFactor() { return engine::Director::getInstance()->getWinSize().width / 1024.0f; }
@@ -312,9 +316,8 @@ void PizzaView::takeShaker() {
         shakerHeld_ = 1;
         state = 1;
         shaker->stopAllActions();
-        n.hand->stopAllActions();
+        ZelHintHand::applyStopAt(n.hand, {438, 343});
         n.hand->setRotation(30);
-        n.hand->setPosition(438, 343);
         sprinkleNode->setLocalZOrder(5);
         shaker->setLocalZOrder(10000);
         other->setLocalZOrder(9999);
@@ -503,31 +506,17 @@ void PizzaView::CompleteStageParticle() {
 void PizzaView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int other, int delay) {
     const float wf = widthFactor();
     const float hf = heightFactor();
-    swingHand({static_cast<float>(x) * wf, static_cast<float>(y) * hf}, horizontal, static_cast<float>(rotation),
-              static_cast<float>(other) * (horizontal ? wf : hf), static_cast<float>(delay));
+    ZelHintHand::applyHintHand(nodes_.hand, {static_cast<float>(x) * wf, static_cast<float>(y) * hf}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(other) * (horizontal ? wf : hf), delay,
+                               kHandSwing);
 }
 
 void PizzaView::HintHandAnimations(int x, int y, bool horizontal, int rotation, int other, int delay) {
-    swingHand({static_cast<float>(x), static_cast<float>(y)}, horizontal, static_cast<float>(rotation),
-              static_cast<float>(other), static_cast<float>(delay));
+    ZelHintHand::applyHintHand(nodes_.hand, {static_cast<float>(x), static_cast<float>(y)}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(other), delay, kHandSwing);
 }
 
-void PizzaView::swingHand(engine::Vec2 at, bool horizontal, float rotation, float other, float delay) {
-    ZelImage* hand = nodes_.hand;
-    hand->stopAllActions();
-    hand->setPosition(at);
-    hand->setRotation(rotation);
-    hand->setScale(0);
-    hand->setVisible(true);
-    hand->runAction(after(delay, engine::ScaleTo::create(0, 1)));
-    const engine::Vec2 turn = horizontal ? engine::Vec2(other, at.y) : engine::Vec2(at.x, other);
-    hand->runAction(swing(turn, 0.5, at, horizontal ? 0.5 : 1.0));
-}
-
-void PizzaView::parkHand(engine::Vec2 place) {
-    nodes_.hand->stopAllActions();
-    nodes_.hand->setPosition(place);
-}
+void PizzaView::parkHand(engine::Vec2 place) { ZelHintHand::applyStopAt(nodes_.hand, place); }
 
 // --- Photos ------------------------------------------------------------------------------------
 

@@ -162,7 +162,6 @@ private:
     void touchPause(float seconds);
     void playVoice(int voiceStep);
     void playEffectStep(int soundEffectStep);
-    void swingHand(engine::Vec2 at, bool horizontal, float rotation, float other, float delay);
     // Shown at once at `at`, swinging to `turn` and back (0.3 s each way).
     void showHandSwinging(engine::Vec2 at, engine::Vec2 turn);
     void parkHand(engine::Vec2 place);

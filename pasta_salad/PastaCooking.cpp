@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
@@ -53,8 +54,7 @@ void PastaView::choosePasta() {
     taskParticle->setPosition(900, 189);
     scheduleOnce(&PastaView::CompleteTaskParticle, 0.5f);
 
-    hintHand->stopAllActions();
-    hintHand->setPosition(10000, 10000);
+    ZelHintHand::applyStopAt(hintHand, {10000, 10000});
     hintHand->setRotation(30);
     // A choice before the hand's first pop-in (2 s) would leave it at scale 0
     // by the switch.
@@ -159,8 +159,7 @@ void PastaView::pourPasta() {
     cookingStep = 5;
     scheduleOnce(&PastaView::ClosePastaAnimation, 2.0f);
     imageChange(background, "pasta_4-i-pad-background.png");
-    hintHand->stopAllActions();
-    hintHand->setPosition(100000, 100000);
+    ZelHintHand::applyStopAt(hintHand, {100000, 100000});
     sfxStep = 4;
     PlaySFX();
     scheduleOnce(&PastaView::StopAllEffect, 2.0f);

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
@@ -131,9 +132,8 @@ void PastaView::pickBottle(int first, int last) {
         bottle->stopAllActions();
         (this->*row.spread)->setLocalZOrder(5000);
         bottle->setLocalZOrder(6000);
-        hintHand->stopAllActions();
+        ZelHintHand::applyStopAt(hintHand, row.handAtPick);
         hintHand->setRotation(30);
-        hintHand->setPosition(row.handAtPick);
         return;
     }
 }
@@ -166,8 +166,7 @@ void PastaView::pourSauce(int b) {
                                                engine::MoveTo::create(0.3, row.home)));
     (this->*row.spread)->runAction(after(0.3, engine::ScaleTo::create(0.5, 1)));
     holdingBottle = 0;
-    hintHand->stopAllActions();
-    hintHand->setPosition(100000, 10000);
+    ZelHintHand::applyStopAt(hintHand, {100000, 10000});
     sfxStep = 2;
     scheduleOnce(&PastaView::PlaySFX, 0.3f);
     scheduleOnce(&PastaView::StopAllEffect, 0.9f);
@@ -223,8 +222,7 @@ void PastaView::pourShaker(int b) {
         scheduleOnce(&PastaView::TakePastaPhoto, 5.0f);
         scheduleOnce(&PastaView::CompleteStageParticle, 2.5f);
         DisabledSetting();
-        hintHand->stopAllActions();
-        hintHand->setPosition(100000, 10000);
+        ZelHintHand::applyStopAt(hintHand, {100000, 10000});
         voiceStep = 4;
         scheduleOnce(&PastaView::PlayVocal, 2.5f);
     }

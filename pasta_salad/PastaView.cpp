@@ -12,6 +12,7 @@
 #include "engine/storage/Array.h"
 #include "engine/storage/String.h"
 #include "kit/ZelFrameAnimation.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -236,11 +237,8 @@ void PastaView::imageChange(engine::Sprite* sprite, const char* image) {
 // --- Hint hand ----------------------------------------------------------------------------
 
 void PastaView::popInHintHand(float rotation, engine::Vec2 at, float wait, engine::Action* loop) {
-    hintHand->stopAllActions();
+    ZelHintHand::applyPopIn(hintHand, at, wait);
     hintHand->setRotation(rotation);
-    hintHand->setScale(0);
-    hintHand->setPosition(at);
-    hintHand->runAction(after(wait, engine::ScaleTo::create(0, 1)));
     if (loop != nullptr) hintHand->runAction(loop);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/VegetableSaladView.h"
@@ -132,9 +133,8 @@ void VegetableSaladView::pick(const ShakerRef& s) {
     s.state = 1;
     s.shaker->stopAllActions();
     // The hand points at the salad; it shows only if it had popped in.
-    hintHand->stopAllActions();
+    ZelHintHand::applyStopAt(hintHand, {438, 343});
     hintHand->setRotation(30);
-    hintHand->setPosition(438, 343);
     s.grains->setLocalZOrder(5);
     s.shaker->setLocalZOrder(560);
     s.other->setLocalZOrder(559);
@@ -213,8 +213,7 @@ void VegetableSaladView::finishSalad() {
     for (engine::Sprite* shaker : {saltShaker, pepperShaker})
         shaker->runAction(after(3.0, ZelMoveTo::applyMove(0.5, 1300, shaker->getPositionY())));
     saladStep = 7;
-    hintHand->stopAllActions();
-    hintHand->setPosition(100000, 10000);
+    ZelHintHand::applyStopAt(hintHand, {100000, 10000});
     scheduleOnce(&VegetableSaladView::ButtonAnimation, 4.0f);
     voiceStep = 4;
     scheduleOnce(&VegetableSaladView::PlayVocal, 4.0f);

@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelNavigation.h"
 #include "kit/ZelParticle.h"
@@ -192,15 +193,9 @@ void VegetableSaladView::buildLayout() {
 // --- Hint hand, prompts, particles ---------------------------------------------------------
 
 void VegetableSaladView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int target, int delay) {
-    hintHand->stopAllActions();
-    const Vec2 from(static_cast<float>(x), static_cast<float>(y));
-    const Vec2 to = horizontal ? Vec2(static_cast<float>(target), from.y) : Vec2(from.x, static_cast<float>(target));
-    hintHand->setPosition(from);
-    hintHand->setRotation(static_cast<float>(rotation));
-    hintHand->setScale(0);
-    hintHand->setVisible(true);
-    hintHand->runAction(after(delay, ZelScaleTo::applyScale(0, 1)));
-    hintHand->runAction(swing(to, 1.0, from, 1.0));
+    // A second each way, along either axis.
+    ZelHintHand::applyHintHand(hintHand, {static_cast<float>(x), static_cast<float>(y)}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(target), delay, {1.0, 1.0, 1.0});
 }
 
 void VegetableSaladView::stopHintHand() {

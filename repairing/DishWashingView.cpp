@@ -9,6 +9,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -245,20 +246,10 @@ void DishWashingView::HintAnimation() {
 }
 
 void DishWashingView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int target, int delay) {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y), ft = static_cast<float>(target);
-    hintHand->stopAllActions();
-    hintHand->applyPosition(fx, fy);
-    // Set, not added: every call turns it by the same 50 degrees, so adding
-    // would spin the hand further at each mark.
-    hintHand->applyRotation(static_cast<float>(rotation));
-    hintHand->applyScale(0);
-    hintHand->applyHidden(false);
-    hintHand->runAction(
-        ZelSequence::applySequence(ZelDelayTime::applyDelayTime(delay), ZelScaleTo::applyScale(0, 1), nullptr));
-    engine::FiniteTimeAction* swing =
-        horizontal ? ZelSequence::applySequence(moveTo(0.5, {ft, fy}), moveTo(0.5, {fx, fy}), nullptr)
-                   : ZelSequence::applySequence(moveTo(0.5, {fx, ft}), moveTo(1.0, {fx, fy}), nullptr);
-    hintHand->runAction(ZelRepeatForever::applyRepeatForever(swing));
+    // The rotation is set, not added: every call turns it by the same 50
+    // degrees, so adding would spin the hand further at each mark.
+    ZelHintHand::applyHintHand(hintHand, {static_cast<float>(x), static_cast<float>(y)}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(target), delay, {0.5, 0.5, 1.0});
 }
 
 void DishWashingView::pointTo(engine::Vec2 at) {
@@ -266,10 +257,7 @@ void DishWashingView::pointTo(engine::Vec2 at) {
     HintAnimation();
 }
 
-void DishWashingView::hideMarker() {
-    hintHand->stopAllActions();
-    place(hintHand, kAway);
-}
+void DishWashingView::hideMarker() { ZelHintHand::applyStopAt(hintHand, kAway); }
 
 bool DishWashingView::touches(const engine::Node* node) const {
     return node->getBoundingBox().containsPoint(touchPoint_);
@@ -361,8 +349,7 @@ void DishWashingView::pickToLoad(std::size_t order) {
     const UtensilNodes& n = nodesOf(load.utensil);
     if (!touches(n.item)) return;
     ZelSound::playEffect("Button.ogg");
-    pointerHand->stopAllActions();
-    place(pointerHand, load.pointerAway);
+    ZelHintHand::applyStopAt(pointerHand, load.pointerAway);
     // Stops a glide home, too.
     n.item->stopAllActions();
     n.item->setLocalZOrder(load.pickZ);
@@ -417,8 +404,7 @@ void DishWashingView::shutForWashing() {
     openInterior->applyHidden(true);
     basket->applyHidden(true);
     openDoor->applyHidden(true);
-    pointerHand->stopAllActions();
-    place(pointerHand, kAway);
+    ZelHintHand::applyStopAt(pointerHand, kAway);
     timerPanel->applyHidden(false);
     clockLabel->setVisible(true);
     schedule(&DishWashingView::ClockTiming, 1.0f);
@@ -457,8 +443,7 @@ void DishWashingView::openForUnloading() {
         utensils[i].item->applyHidden(false);
         place(utensils[i].item, kUtensilRows[i].basketItem);
     }
-    pointerHand->stopAllActions();
-    place(pointerHand, kAway);
+    ZelHintHand::applyStopAt(pointerHand, kAway);
     place(timerPanel, kAway);
     clockLabel->setPosition(kAway);
     for (const UtensilNodes& n : utensils) n.outline->applyHidden(false);

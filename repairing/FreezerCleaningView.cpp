@@ -10,6 +10,7 @@
 #include "engine/action/Actions.h"
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -250,18 +251,8 @@ void FreezerCleaningView::PlaySFX() {
 }
 
 void FreezerCleaningView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int target, int delay) {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y), ft = static_cast<float>(target);
-    hintHand->stopAllActions();
-    hintHand->applyPosition(fx, fy);
-    hintHand->applyRotation(static_cast<float>(rotation));
-    hintHand->applyScale(0);
-    hintHand->applyHidden(false);
-    hintHand->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(delay),
-                                                   ZelScaleTo::applyScale(0, 1), nullptr));
-    engine::FiniteTimeAction* swing =
-        horizontal ? ZelSequence::applySequence(moveTo(0.5, {ft, fy}), moveTo(0.5, {fx, fy}), nullptr)
-                   : ZelSequence::applySequence(moveTo(0.5, {fx, ft}), moveTo(1.0, {fx, fy}), nullptr);
-    hintHand->runAction(ZelRepeatForever::applyRepeatForever(swing));
+    ZelHintHand::applyHintHand(hintHand, {static_cast<float>(x), static_cast<float>(y)}, horizontal,
+                               static_cast<float>(rotation), static_cast<float>(target), delay, {0.5, 0.5, 1.0});
 }
 
 void FreezerCleaningView::ResetParticle() { throwParticle->resetSystem(); }
@@ -429,8 +420,7 @@ void FreezerCleaningView::outsideClean() {
 void FreezerCleaningView::openDoor() {
     ZelSound::playEffect("Button.ogg");
     fridgeDoor->imageChange("Open-Freeze.png");
-    hintHand->stopAllActions();
-    hintHand->applyPosition(10000, 10000);
+    ZelHintHand::applyStopAt(hintHand, {10000, 10000});
     ZelSound::stopAllEffects();
     sfxStep = kDoorOpenEffect;
     PlaySFX();
@@ -485,8 +475,7 @@ void FreezerCleaningView::pickVegetable() {
         vegetable->setLocalZOrder(50);
         dustbin->imageChange("Floor_dustbin_-Open.png");
         vegetable->stopAllActions();
-        hintHand->stopAllActions();
-        hintHand->applyPosition(100000, 1000000);
+        ZelHintHand::applyStopAt(hintHand, {100000, 1000000});
         return;
     }
 }

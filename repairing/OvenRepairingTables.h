@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/math/Geometry.h"
 #include "engine/sprite/Sprite.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 
 namespace oven {
@@ -151,13 +152,9 @@ inline void swing(engine::Sprite* hand, float dx) {
 }
 // Stops it, puts it there and swings it from there (to the left unless said).
 inline void moveHintHand(engine::Sprite* hand, engine::Vec2 to, float dx = -10) {
-    hand->stopAllActions();
-    hand->setPosition(to);
+    ZelHintHand::applyStopAt(hand, to);
     swing(hand, dx);
 }
-inline void parkHintHand(engine::Sprite* hand) {
-    hand->stopAllActions();
-    hand->setPosition(kParked);
-}
+inline void parkHintHand(engine::Sprite* hand) { ZelHintHand::applyStopAt(hand, kParked); }
 
 }  // namespace oven

@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
@@ -316,8 +317,7 @@ void StoveRepairingView::moveKnob() {
     if (!stove::kKnobWindow.holds(touchPoint_)) return;
     effectNow(stove::kKnobEffect);
     repairStep = kKnobFitted;
-    n_.hintHand->stopAllActions();
-    n_.hintHand->applyPosition(10000, 100000);
+    ZelHintHand::applyStopAt(n_.hintHand, {10000, 100000});
     n_.knob->setPosition(stove::kKnobSocket);
     n_.pipeHintHand->applyHidden(false);
     n_.holeHintHand->applyHidden(false);

@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/Random.h"
 #include "kit/ZelActions.h"
+#include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
@@ -129,8 +130,7 @@ void TableChairRepairingView::Create_Sprite() {
 }
 
 void TableChairRepairingView::bobHintHand(engine::Vec2 at, engine::Vec2 to) {
-    hintHand->stopAllActions();
-    hintHand->applyPosition(at.x, at.y);
+    ZelHintHand::applyStopAt(hintHand, at);
     hintHand->applyAction(swing(to, 0.3, at, 0.3));
 }
 
