@@ -12,6 +12,7 @@
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -320,7 +321,7 @@ void BurgerView::placeTopBun() {
     stopHintHandAt({10000, 1000});
     plate_->runAction(engine::MoveBy::create(0.3, {-1000, 0}));
     scheduleOnce(&BurgerView::EnabledPopUp, 0.6f);
-    restartTaskParticleAt({547, 492});
+    ZelParticle::particleRestart(taskParticle_, {547, 492});
     ZelSound::playEffect("mayonnaise pop menu.mp3");
     voiceStep_ = 7;
     scheduleOnce(&BurgerView::PlaySound, 0.5f);

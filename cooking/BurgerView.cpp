@@ -12,6 +12,7 @@
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -87,8 +88,8 @@ bool BurgerView::buildScene() {
     buildFillings();
     buildDressing();
 
-    taskParticle_ = addParkedParticle("ButterflyCatch.plist");
-    stageParticle_ = addParkedParticle("ParticalCompletion.plist");
+    taskParticle_ = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", kParked, 50000);
+    stageParticle_ = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", kParked, 50000);
     return true;
 }
 
@@ -126,13 +127,6 @@ void BurgerView::buildFillings() {
     }
 }
 
-engine::ParticleSystem* BurgerView::addParkedParticle(const char* plist) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(plist);
-    particle->stopSystem();
-    particle->setPosition(kParked);
-    addChild(particle, 50000);
-    return particle;
-}
 
 // --- Prompts and small operations -------------------------------------------------
 
@@ -183,11 +177,6 @@ void BurgerView::EnabledParticleTask() { taskParticle_->resetSystem(); }
 void BurgerView::EnabledParticleStage() { stageParticle_->resetSystem(); }
 
 void BurgerView::StopAllEffects() { ZelSound::stopAllEffects(); }
-
-void BurgerView::restartTaskParticleAt(engine::Vec2 p) {
-    taskParticle_->setPosition(p);
-    taskParticle_->resetSystem();
-}
 
 // --- Touch handlers ----------------------------------------------------------------
 
@@ -344,7 +333,7 @@ void BurgerView::dropPiece() {
         ++hold.placed;
         // Whole fillings leave the flag set: later moves keep the menu button parked.
         if (!row.whole()) dragging_ = false;
-        restartTaskParticleAt(touchPoint_);
+        ZelParticle::particleRestart(taskParticle_, touchPoint_);
         return;
     }
 }

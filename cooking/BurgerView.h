@@ -133,14 +133,12 @@ private:
 
     void buildFillings();
     void buildDressing();
-    engine::ParticleSystem* addParkedParticle(const char* plist);
 
     // The bowl routine, the same for every filling but for its guard.
     void takeFilling(Filling f);
     void showNext();
     engine::Sprite* pieceInHand(Filling f) const;
     void spinAway(engine::Sprite* piece);
-    void restartTaskParticleAt(engine::Vec2 p);
 
     // Handler blocks, in the handlers' order.
     void pickUpKnife();

@@ -10,6 +10,7 @@
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelHintHand.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 using namespace frankie;
@@ -34,12 +35,6 @@ constexpr std::array<const char*, 3> kDoughImages{"roti_after_2.png", "roti_afte
 // Far enough to be neither seen nor hit.
 constexpr engine::Vec2 kParked{10000, 10000};
 
-engine::ParticleSystem* stoppedParticle(const char* file, engine::Vec2 at) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-    particle->stopSystem();
-    particle->setPosition(at);
-    return particle;
-}
 
 engine::FiniteTimeAction* trayMove(engine::Vec2 to) {
     return engine::EaseBackInOut::create(engine::MoveTo::create(1.0, to));
@@ -73,10 +68,8 @@ void FrankieView::Create_Sprite() {
     n.dough = Create_Sprite(this, "roti_after_1.png", {383, 244});
     buildStrip();
 
-    n.taskParticle = stoppedParticle("ButterflyCatch.plist", {246, 292});
-    addChild(n.taskParticle, 50000);
-    n.stageParticle = stoppedParticle("ParticalCompletion.plist", {10000, 10000});
-    addChild(n.stageParticle, 50000);
+    n.taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 50000);
+    n.stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     buildTrays();
 
@@ -217,16 +210,9 @@ void FrankieView::playEffectAfter(int effectStep, float delay) {
     scheduleOnce(&FrankieView::PlaySFX, delay);
 }
 
-void FrankieView::CompleteTaskParticle() {
-    nodes_.taskParticle->setPosition(341, 276);
-    nodes_.taskParticle->resetSystem();
-}
+void FrankieView::CompleteTaskParticle() { ZelParticle::particleRestart(nodes_.taskParticle, {341, 276}); }
 
-void FrankieView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    nodes_.stageParticle->setPosition(512, 384);
-    nodes_.stageParticle->resetSystem();
-}
+void FrankieView::CompleteStageParticle() { ZelParticle::particleComplete(nodes_.stageParticle); }
 
 void FrankieView::slideTray(engine::Sprite* upper, engine::Sprite* lower, bool up) {
     auto to = [up](engine::Vec2 place) { return up ? place : engine::Vec2{place.x, kOffTrayY}; };

@@ -210,13 +210,9 @@ bool MilkShakeView::buildScene() {
     buildGlass();
     buildBoards();
 
-    n_.taskParticle = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 246, 292);
-    n_.stageParticle = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 10000, 10000);
-    for (engine::ParticleSystem* particle : {n_.taskParticle, n_.stageParticle}) {
-        if (particle == nullptr) return false;
-        particle->stopSystem();
-        particle->setLocalZOrder(50000);
-    }
+    n_.taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 50000);
+    n_.stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
+    if (n_.taskParticle == nullptr || n_.stageParticle == nullptr) return false;
     return built_;
 }
 
@@ -368,11 +364,7 @@ void MilkShakeView::PlaySFX() {
 
 void MilkShakeView::CompleteTaskParticle() { n_.taskParticle->resetSystem(); }
 
-void MilkShakeView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    n_.stageParticle->setPosition(512, 384);
-    n_.stageParticle->resetSystem();
-}
+void MilkShakeView::CompleteStageParticle() { ZelParticle::particleComplete(n_.stageParticle); }
 
 void MilkShakeView::EnabledTouch() {
     setTouchEnabled(true);

@@ -13,6 +13,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 using namespace pizza;
@@ -72,16 +73,8 @@ bool PizzaView::buildScene() {
     buildCheeseStrips();
     buildPieces();
 
-    n.taskParticle = engine::ParticleSystem::create("ButterflyCatch.plist");
-    n.taskParticle->stopSystem();
-    n.taskParticle->setLocalZOrder(50000);
-    n.taskParticle->setPosition(246, 292);
-    addChild(n.taskParticle, 500000);
-    n.stageParticle = engine::ParticleSystem::create("ParticalCompletion.plist");
-    n.stageParticle->stopSystem();
-    n.stageParticle->setLocalZOrder(50000);
-    n.stageParticle->setPosition(10000, 10000);
-    addChild(n.stageParticle, 50000);
+    n.taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    n.stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     n.hand = addImage(this, "Burger_hand.png", {415, 252}, 100000);
     HintHandAnimation(415, 252, true, 0, 405, 0);
@@ -495,11 +488,7 @@ void PizzaView::EnabledTouch() { setTouchEnabled(true); }
 
 void PizzaView::CompleteTaskParticle() { nodes_.taskParticle->resetSystem(); }
 
-void PizzaView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    nodes_.stageParticle->setPosition(512, 384);
-    nodes_.stageParticle->resetSystem();
-}
+void PizzaView::CompleteStageParticle() { ZelParticle::particleComplete(nodes_.stageParticle); }
 
 // --- Hint hand -------------------------------------------------------------------------------
 

@@ -171,23 +171,15 @@ void EatingView::serveMilkshake() {
 }
 
 void EatingView::addParticles() {
-    tapParticle_ = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 246, 292);
-    tapParticle_->setScale(1);
-    tapParticle_->stopSystem();
-    tapParticle_->setLocalZOrder(500000);
-    completionParticle_ = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 10000, 10000);
-    completionParticle_->setScale(1);
-    completionParticle_->stopSystem();
-    completionParticle_->setLocalZOrder(50000);
+    tapParticle_ = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    completionParticle_ = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 }
 
 // --- Completion and minor operations ---------------------------------------------------
 
 void EatingView::CompleteStageParticle() {
     background_->runAction(engine::DelayTime::create(kLockSeconds));
-    ZelSound::playEffect("Sound Particle.ogg");
-    completionParticle_->setPosition(512, 384);
-    completionParticle_->resetSystem();
+    ZelParticle::particleComplete(completionParticle_);
     fetchMenuButton()->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.5, 0.7f, 0.9f), engine::ScaleTo::create(0.5, 0.8f, 1.0f))));
 }

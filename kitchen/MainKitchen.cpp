@@ -173,14 +173,8 @@ bool MainKitchen::buildScene() {
 }
 
 void MainKitchen::addParticles() {
-    tapParticle_ = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 246, 292);
-    tapParticle_->setLocalZOrder(500000);
-    tapParticle_->setScale(1);
-    tapParticle_->stopSystem();
-    completionParticle_ = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 10000, 10000);
-    completionParticle_->setLocalZOrder(50000);
-    completionParticle_->setScale(1);
-    completionParticle_->stopSystem();
+    tapParticle_ = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    completionParticle_ = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 }
 
 void MainKitchen::generateRandomCloud() {
@@ -266,10 +260,7 @@ void MainKitchen::EnabledTouch() {}
 
 void MainKitchen::CompleteTaskParticle() { tapParticle_->resetSystem(); }
 
-void MainKitchen::CompleteStageParticle() {
-    completionParticle_->setPosition(512, 384);
-    completionParticle_->resetSystem();
-}
+void MainKitchen::CompleteStageParticle() { ZelParticle::particleRestart(completionParticle_, {512, 384}); }
 
 void MainKitchen::HappyLips1() { restingLips(1); }
 

@@ -52,12 +52,8 @@ bool CuttingVegetable::buildScene() {
     Create_SettingButton();
     EnabledSettingButton();
 
-    taskParticle = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 246, 292);
-    taskParticle->stopSystem();
-    taskParticle->setLocalZOrder(500000);
-    stageParticle = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 10000, 10000);
-    stageParticle->stopSystem();
-    stageParticle->setLocalZOrder(50000);
+    taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     buildBoards();
     buildSprites();
@@ -428,11 +424,7 @@ void CuttingVegetable::PlaySFX() {
     if (const char* sound = cutting::cutSound(sfxIndex)) ZelSound::playEffect(sound);
 }
 
-void CuttingVegetable::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    stageParticle->setPosition(512, 384);
-    stageParticle->resetSystem();
-}
+void CuttingVegetable::CompleteStageParticle() { ZelParticle::particleComplete(stageParticle); }
 
 // --- Between the two vegetables, and the end ----------------------------------------------
 

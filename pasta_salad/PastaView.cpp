@@ -15,6 +15,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "pasta_salad/PastaTables.h"
 
@@ -162,14 +163,8 @@ void PastaView::buildPlate() {
 }
 
 void PastaView::buildLastPart() {
-    taskParticle = engine::ParticleSystem::create("ButterflyCatch.plist");
-    taskParticle->setPosition(246, 292);
-    taskParticle->stopSystem();
-    addChild(taskParticle, 500000);
-    completionParticle = engine::ParticleSystem::create("ParticalCompletion.plist");
-    completionParticle->setPosition(10000, 10000);
-    completionParticle->stopSystem();
-    addChild(completionParticle, 50000);
+    taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     hintHand = Create_Sprite(this, "Burger_hand.png", {72, 556}, 500000);
     popInHintHand(180, {72, 556}, 2.0f, swing({72, 576}, 1.0, {72, 204}, 1.0));
@@ -214,11 +209,7 @@ void PastaView::PlaySFX() {
 
 void PastaView::CompleteTaskParticle() { taskParticle->resetSystem(); }
 
-void PastaView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    completionParticle->setPosition(512, 384);
-    completionParticle->resetSystem();
-}
+void PastaView::CompleteStageParticle() { ZelParticle::particleComplete(completionParticle); }
 
 void PastaView::StopAllEffect() { ZelSound::stopAllEffects(); }
 

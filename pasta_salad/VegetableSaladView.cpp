@@ -160,12 +160,8 @@ void VegetableSaladView::buildLayout() {
                 Create_Sprite(vegetableLayer, row.image, which == 0 ? row.first : row.second);
         }
 
-    taskParticle = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 246, 292);
-    taskParticle->setLocalZOrder(500000);
-    taskParticle->stopSystem();
-    stageParticle = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 10000, 10000);
-    stageParticle->setLocalZOrder(50000);
-    stageParticle->stopSystem();
+    taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {246, 292}, 500000);
+    stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     saladLayer = engine::Layer::create();
     saladLayer->setContentSize({1024, 768});
@@ -234,11 +230,7 @@ void VegetableSaladView::PlayVocal() {
 
 void VegetableSaladView::CompleteTaskParticle() { taskParticle->resetSystem(); }
 
-void VegetableSaladView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    stageParticle->setPosition(512, 384);
-    stageParticle->resetSystem();
-}
+void VegetableSaladView::CompleteStageParticle() { ZelParticle::particleComplete(stageParticle); }
 
 // --- Touches ------------------------------------------------------------------------------
 

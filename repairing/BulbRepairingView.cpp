@@ -12,6 +12,7 @@
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelSound.h"
 
@@ -134,11 +135,7 @@ void BulbRepairingView::Create_Sprite() {
         lampItems[static_cast<std::size_t>(i - 1)] = item;
     }
 
-    lampParticle = engine::ParticleSystem::create("Lamp5particle.plist");
-    lampParticle->setScale(1);
-    lampParticle->setPosition(512, 340);
-    lampParticle->stopSystem();
-    addChild(lampParticle, 4);
+    lampParticle = ZelParticle::particleAddStopped(this, "Lamp5particle.plist", {512, 340}, 4);
 
     for (int i = 1; i <= kLampCount; ++i) {
         ZelImage* lamp = add(numbered("BULB_", i), kParked);

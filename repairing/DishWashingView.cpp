@@ -12,6 +12,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -220,10 +221,7 @@ void DishWashingView::Create_Sprite() {
         utensils[static_cast<std::size_t>(u)].outline = outline;
     }
 
-    completionParticle = engine::ParticleSystem::create("ParticalCompletion.plist");
-    completionParticle->setPosition(512, 384);
-    completionParticle->stopSystem();
-    addChild(completionParticle, 1000);
+    completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 1000);
 }
 
 // --- Sounds and hands ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -171,10 +172,7 @@ void FreezerCleaningView::Create_Sprite() {
     towel->runAction(
         ZelSequence::applySequence(ZelDelayTime::applyDelayTime(1.0), moveTo(0.3, kTowelRest), nullptr));
 
-    completionParticle = engine::ParticleSystem::create("ParticalCompletion.plist");
-    completionParticle->setPosition(512, 384);
-    completionParticle->stopSystem();
-    addChild(completionParticle, 1000);
+    completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 1000);
 
     // Swings unseen until the outside is clean.
     hintHand = add("Hand.png", {294, 363});
@@ -227,10 +225,7 @@ void FreezerCleaningView::Create_Sprite() {
 
     dustbin = add("Floor_dustbin-Off.png", {184, kDustbinAwayY});
 
-    throwParticle = engine::ParticleSystem::create("ButterflyCatch.plist");
-    throwParticle->setPosition(kDustbinMouth);
-    throwParticle->stopSystem();
-    addChild(throwParticle, 1000);
+    throwParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", kDustbinMouth, 1000);
 
     dustbinEyes[0] = add("dust_eye_anim_3.png", {142, 270});
     dustbinEyes[1] = add("dust_eye_anim_3.png", {194, 274});
@@ -264,10 +259,7 @@ void FreezerCleaningView::CloseFreezer() {
     for (ZelImage* fan : fans) fan->applyPosition(10000, 10000);
 }
 
-void FreezerCleaningView::CompleteStageParticle() {
-    ZelSound::playEffect("Sound Particle.ogg");
-    completionParticle->resetSystem();
-}
+void FreezerCleaningView::CompleteStageParticle() { ZelParticle::particleComplete(completionParticle); }
 
 void FreezerCleaningView::BlinkDustbinEyes() {
     for (ZelImage* eye : dustbinEyes) {
@@ -447,8 +439,7 @@ void FreezerCleaningView::openDoor() {
 void FreezerCleaningView::insideClean() {
     cleaningStep = 5;
     ZelSound::stopAllEffects();
-    completionParticle->resetSystem();
-    ZelSound::playEffect("Sound Particle.ogg");
+    ZelParticle::particleComplete(completionParticle);
     towelHintHand->runAction(
         ZelSequence::applySequence(moveTo(0.3, kPointerRest), moveTo(0.5, kPointerAway), nullptr));
     towel->runAction(ZelSequence::applySequence(moveTo(0.3, kTowelRest), moveTo(0.5, kTowelAway), nullptr));

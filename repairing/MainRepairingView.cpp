@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "repairing/BulbRepairingView.h"
 #include "repairing/FreezerCleaningView.h"
@@ -169,10 +170,7 @@ void MainRepairingView::Create_Sprite() {
     addGroup(this, stoveDust, "Stove_Dust_", {{125, 457}, {71, 479}, {196, 471}, {212, 447}});
 
     // Silent until the sparkle timer restarts it.
-    sparkle = engine::ParticleSystem::create("ButterflyCatch.plist");
-    sparkle->setScale(1);
-    sparkle->stopSystem();
-    addChild(sparkle, 10000);
+    sparkle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {0, 0}, 10000);
 
     for (int n = 1; n <= 9; ++n) {
         ZelImage* tile = add(numbered("First_", n), kTilePositions[n - 1]);
@@ -247,8 +245,7 @@ void MainRepairingView::SetTiles() {
 void MainRepairingView::RandomParticle() {
     const SparklePick& pick = kSparklePicks[engine::Random::get().next() % 9u];
     if (pick.flag < 0 || finished(pick.flag)) return;
-    sparkle->setPosition(pick.at);
-    sparkle->resetSystem();
+    ZelParticle::particleRestart(sparkle, pick.at);
 }
 
 // --- Spots ------------------------------------------------------------------------------

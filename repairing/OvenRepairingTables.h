@@ -61,7 +61,6 @@ const Prompt* promptOf(const Prompt (&table)[N], int step) {
 }
 
 inline constexpr const char* kButtonSound = "Button.ogg";
-inline constexpr const char* kParticleSound = "Sound Particle.ogg";
 
 // --- The oven and the towel --------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "repairing/MainRepairingView.h"
 #include "repairing/OvenRepairingTables.h"
@@ -20,13 +21,6 @@ using namespace oven;
 namespace {
 
 const SkeletonTable kOvenTable = SkeletonTable::repair(60, 151, {240, 330, 420, 510}, 20000);
-
-engine::ParticleSystem* stoppedParticle(const char* file, engine::Vec2 at) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
-    particle->stopSystem();
-    particle->setPosition(at);
-    return particle;
-}
 
 }  // namespace
 
@@ -65,10 +59,8 @@ void OvenRepairingView::buildOven() {
     n.towel = Create_Sprite(this, kTowelFrames[0], kTowelOff);
     slideIn(n.towel, kTowelHome);
 
-    n.completionParticle = stoppedParticle("ParticalCompletion.plist", {512, 384});
-    addChild(n.completionParticle, 10000);
-    n.idleParticle = stoppedParticle("ButterflyCatch.plist", {192, 300});
-    addChild(n.idleParticle, 10000);
+    n.completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 10000);
+    n.idleParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {192, 300}, 10000);
 
     // Swings unseen until the oven is clean.
     n.sceneHintHand = Create_Sprite(this, "Stove_Hand.png", {672, 380});
@@ -101,10 +93,7 @@ void OvenRepairingView::playEffect(int sfxStep) {
     PlaySFX();
 }
 
-void OvenRepairingView::playRewardParticle() {
-    nodes_.completionParticle->resetSystem();
-    ZelSound::playEffect(kParticleSound);
-}
+void OvenRepairingView::playRewardParticle() { ZelParticle::particleComplete(nodes_.completionParticle); }
 
 void OvenRepairingView::ActionNextButton() { ActionNextButtonTest(); }
 
@@ -193,7 +182,6 @@ void OvenRepairingView::wipe() {
         layer->setOpacity(0);
         if (allDustCleared() && state_.dustClearedShown == 0) {
             state_.dustClearedShown = 1;
-            n.completionParticle->setPosition(512, 384);
             playRewardParticle();
         }
     }

@@ -13,6 +13,7 @@
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -97,14 +98,6 @@ ZelImage* addImage(engine::Node* parent, const std::string& image, engine::Vec2 
     return ZelImage::imageAdd(parent, image, at.x, at.y);
 }
 
-engine::ParticleSystem* addStoppedParticle(engine::Node* parent, const std::string& plist, engine::Vec2 at) {
-    engine::ParticleSystem* particle = engine::ParticleSystem::create(plist);
-    particle->stopSystem();
-    particle->setPosition(at);
-    parent->addChild(particle, kParticleZ);
-    return particle;
-}
-
 }  // namespace
 
 PlatformRepairingView::PlatformRepairingView() : SceneFactory(kPlatformTable) {}
@@ -147,9 +140,9 @@ void PlatformRepairingView::addNodes() {
     trowelCement = addImage(this, "Sement.png", kParked);
     dropProbe = addImage(this, "dummyimages.png", kParked);
     dropProbe->applyAlpha(0);
-    drillParticle = addStoppedParticle(this, "PlatformParticle.plist", kParked);
-    tileParticle = addStoppedParticle(this, "ButterflyCatch.plist", kParked);
-    completionParticle = addStoppedParticle(this, "ParticalCompletion.plist", {512, 384});
+    drillParticle = ZelParticle::particleAddStopped(this, "PlatformParticle.plist", kParked, kParticleZ);
+    tileParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", kParked, kParticleZ);
+    completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, kParticleZ);
     for (std::size_t i = 0; i < tileChoice.size(); ++i) {
         tileChoice[i] = addImage(this, "tiles_" + std::to_string(i + 1) + ".png", kTileChoices[i].choice);
         tileChoice[i]->setLocalZOrder(kChoiceZ);
@@ -190,10 +183,7 @@ void PlatformRepairingView::PlaySFX() {
     }
 }
 
-void PlatformRepairingView::completeStageParticle() {
-    completionParticle->resetSystem();
-    ZelSound::playEffect("Sound Particle.ogg");
-}
+void PlatformRepairingView::completeStageParticle() { ZelParticle::particleComplete(completionParticle); }
 
 void PlatformRepairingView::StopAllEffects() { ZelSound::stopAllEffects(); }
 
@@ -279,16 +269,14 @@ void PlatformRepairingView::drill() {
             drillParticle->stopSystem();
             continue;
         }
-        drillParticle->setPosition(p.x, p.y - 120);
-        drillParticle->resetSystem();
+        ZelParticle::particleRestart(drillParticle, {p.x, p.y - 120});
         const engine::Vec2 at = tile->getPosition();
         tile->stopAllActions();
         tile->runAction(ZelSequence::applySequence(ZelMoveTo::applyMove(0.1, at.x + 2, at.y + 2),
                                                    ZelMoveTo::applyMove(0.1, at.x, at.y), nullptr));
         tile->setOpacity(opacityPlus(tile->getOpacity(), -kDrillStep));
         if (tile->getOpacity() <= kDrilledOut) {
-            tileParticle->setPosition(at);
-            tileParticle->resetSystem();
+            ZelParticle::particleRestart(tileParticle, at);
             // Its shake would carry it back from the parking place.
             tile->stopAllActions();
             tile->applyPosition(kParked.x, kParked.y);
@@ -308,8 +296,7 @@ void PlatformRepairingView::releaseDriller() {
     const bool allOut = std::all_of(brokenTile.begin(), brokenTile.end(),
                                     [](const ZelImage* tile) { return tile->getOpacity() <= kDrilledOut; });
     if (!allOut) return;
-    completionParticle->resetSystem();
-    ZelSound::playEffect("Sound Particle.ogg");
+    ZelParticle::particleComplete(completionParticle);
     drillerState = 2;
     voiceStep = 9;
     PlayVocal();
@@ -403,8 +390,7 @@ void PlatformRepairingView::layTile() {
         slot->applyScale(0);
         slot->imageChange("tile_" + std::to_string(design) + ".png");
         slot->runAction(ZelScaleTo::applyScale(0.3, 1));
-        tileParticle->setPosition(slot->getPosition());
-        tileParticle->resetSystem();
+        ZelParticle::particleRestart(tileParticle, slot->getPosition());
         PlatformSequence[k] = design;
         break;
     }
@@ -412,8 +398,7 @@ void PlatformRepairingView::layTile() {
     const bool allLaid = std::all_of(tileSlot.begin(), tileSlot.end(),
                                      [](const ZelImage* slot) { return slot->getOpacity() == 255; });
     if (allLaid) {
-        ZelSound::playEffect("Sound Particle.ogg");
-        completionParticle->resetSystem();
+        ZelParticle::particleComplete(completionParticle);
         tileDragState = 2;
         ButtonAnimation();
         isCompleteStage[kPlatformCode - 1] = 1;

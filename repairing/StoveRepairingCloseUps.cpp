@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "repairing/StoveRepairingTables.h"
 #include "repairing/StoveRepairingView.h"
@@ -114,8 +115,7 @@ void StoveRepairingView::dragPiece() {
     pieceNode(piece)->setPosition(touchPoint_);
     if (!row.window.holds(touchPoint_)) return;
     pieceNode(piece)->setPosition(row.slot);
-    n_.taskParticle->setPosition(row.burst);
-    n_.taskParticle->resetSystem();
+    ZelParticle::particleRestart(n_.taskParticle, row.burst);
     stateOf(piece) = stove::kPiecePlaced;
     effectNow(stove::kPipeEffect);
 }
@@ -145,8 +145,7 @@ void StoveRepairingView::pokeSpeck(std::size_t i) {
     n_.pin->setPosition(out);
     n_.pin->applyAction(ZelSequence::applySequence(ZelMoveTo::applyMove(0.05, m.getMaxX() + 10, m.getMaxY() + 60),
                                                    ZelMoveTo::applyMove(0.05, out.x, out.y), nullptr));
-    n_.taskParticle->setPosition(speck->getPosition());
-    n_.taskParticle->resetSystem();
+    ZelParticle::particleRestart(n_.taskParticle, speck->getPosition());
     speck->applyAction(ZelScaleTo::applyScale(0.1, 0));
     speck->applyAlpha(0);
     effectNow(stove::kPokeEffect);

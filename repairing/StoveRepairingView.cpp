@@ -78,16 +78,11 @@ void StoveRepairingView::Create_Sprite() {
     // every node exists.
     buildMainView();
     buildCloseUps();
-    n_.taskParticle = ZelParticle::particleAdd(this, "ButterflyCatch.plist", 192, 300);
-    n_.stageParticle = ZelParticle::particleAdd(this, "ParticalCompletion.plist", 512, 384);
+    // Added after the layers at the same z, so they draw over the close-ups.
+    n_.taskParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {192, 300}, 1000);
+    n_.stageParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 1000);
     if (n_.taskParticle == nullptr || n_.stageParticle == nullptr) built_ = false;
     if (!built_) return;
-    // Added after the layers at the same z, so they draw over the close-ups.
-    for (engine::ParticleSystem* particle : {n_.taskParticle, n_.stageParticle}) {
-        particle->setScale(1);
-        particle->setLocalZOrder(1000);
-        particle->stopSystem();
-    }
     setUpMainView();
     setUpCloseUps();
 }
@@ -167,10 +162,7 @@ void StoveRepairingView::effectNow(int step) {
     PlaySFX();
 }
 
-void StoveRepairingView::burstStage() {
-    n_.stageParticle->resetSystem();
-    ZelSound::playEffect("Sound Particle.ogg");
-}
+void StoveRepairingView::burstStage() { ZelParticle::particleComplete(n_.stageParticle); }
 
 void StoveRepairingView::ButtonAnimation() {
     ZelSound::playEffect("Sound Particle.ogg");

@@ -10,6 +10,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 
 namespace {
@@ -119,14 +120,8 @@ void TableChairRepairingView::Create_Sprite() {
     bobHintHand(kHandAtTable, kHandAtTableBob);
 
     // Silent until a placement restarts them.
-    placeParticle = engine::ParticleSystem::create("ButterflyCatch.plist");
-    placeParticle->setPosition(527, 349);
-    placeParticle->stopSystem();
-    addChild(placeParticle, 1000);
-    completionParticle = engine::ParticleSystem::create("ParticalCompletion.plist");
-    completionParticle->setPosition(512, 384);
-    completionParticle->stopSystem();
-    addChild(completionParticle, 1000);
+    placeParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", {527, 349}, 1000);
+    completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 1000);
 }
 
 void TableChairRepairingView::bobHintHand(engine::Vec2 at, engine::Vec2 to) {
@@ -277,8 +272,7 @@ void TableChairRepairingView::carryBowlPiece() {
     const BowlPiece& piece = kBowlPieces[i];
     if (!followInto(bowlPieces[i], touchPoint_, piece.window)) return;
     bowlPieces[i]->applyPosition(piece.snap.x, piece.snap.y);
-    placeParticle->setPosition(piece.snap);
-    placeParticle->resetSystem();
+    ZelParticle::particleRestart(placeParticle, piece.snap);
     sfxStep = 1;
     PlaySFX();
     bowlState[i] = kPlaced;
@@ -320,10 +314,8 @@ void TableChairRepairingView::fixChair() {
     chairLeg->applyHidden(true);
     wholeChair->applyHidden(false);
     legState = kPlaced;
-    placeParticle->setPosition(286, 101);
-    placeParticle->resetSystem();
-    ZelSound::playEffect("Sound Particle.ogg");
-    completionParticle->resetSystem();
+    ZelParticle::particleRestart(placeParticle, {286, 101});
+    ZelParticle::particleComplete(completionParticle);
     scheduleOnce(&SceneSkeleton::ButtonAnimation, 1.0f);
     isCompleteStage[kActivityCode - 1] = 1;
     sfxStep = 2;

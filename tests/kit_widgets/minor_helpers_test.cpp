@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -157,6 +160,38 @@ TEST_F(Helpers, ParticleAddPlacesTheSystem) {
     EXPECT_TRUE(p->fetchHidden());
     p->applyScale(2);
     EXPECT_FLOAT_EQ(p->fetchScale(), 2);
+}
+
+// The scenes' task and stage particles: silent where they were put until a
+// restart moves them and starts them; a stage's completion also sounds.
+TEST_F(Helpers, StoppedParticleStaysSilentUntilRestartedWhereAsked) {
+    driver->writeAsset("burst.plist",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                       "<key>maxParticles</key><real>20</real>\n"
+                       "<key>duration</key><real>-1</real>\n"
+                       "<key>particleLifespan</key><real>1</real>\n"
+                       "</dict>\n</plist>\n");
+    ZelParticle* p = ZelParticle::particleAddStopped(layer, "burst.plist", {10000, 10000}, 50000);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getParent(), layer);
+    EXPECT_EQ(p->getLocalZOrder(), 50000);
+    EXPECT_EQ(p->fetchPosition(), engine::Vec2(10000, 10000));
+    advance(0.5);
+    EXPECT_FALSE(p->isActive());
+    EXPECT_EQ(p->getParticleCount(), 0u);
+
+    ZelParticle::particleRestart(p, {246, 292});
+    EXPECT_EQ(p->fetchPosition(), engine::Vec2(246, 292));
+    advance(0.2);
+    EXPECT_TRUE(p->isActive());
+    EXPECT_GT(p->getParticleCount(), 0u);
+    EXPECT_TRUE(audio().playedFiles().empty());
+
+    p->stopSystem();
+    ZelParticle::particleComplete(p);
+    EXPECT_EQ(audio().playedFiles(), std::vector<std::string>{"Sound Particle.ogg"});
+    EXPECT_EQ(p->fetchPosition(), engine::Vec2(512, 384));
+    EXPECT_TRUE(p->isActive());
 }
 
 TEST_F(Helpers, FrameAnimationPlaysTheNamedFilesOnce) {
