@@ -20,8 +20,8 @@ namespace {
 constexpr engine::Vec2 kParked{10000, 10000};
 
 // Bottles and shakers pour or sprinkle when the finger takes them here.
-constexpr BurgerWindow kPourWindow{600, 750, 500, 650};
-constexpr BurgerWindow kTopBunWindow{500, 600, 400, 550};
+constexpr ZelWindow kPourWindow{600, 750, 500, 650};
+constexpr ZelWindow kTopBunWindow{500, 600, 400, 550};
 
 // The trays' stops: on the table, and below the screen.
 constexpr float kTrayUpY = 164;
@@ -187,7 +187,7 @@ void BurgerView::dragSauce(Sauce s) {
     parkMenuButton();
     bottles_[s]->setLocalZOrder(10000);
     bottles_[s]->setPosition(touchPoint_);
-    if (kPourWindow.contains(touchPoint_)) pour(s);
+    if (kPourWindow.checkInside(touchPoint_)) pour(s);
 }
 
 void BurgerView::pour(Sauce s) {
@@ -246,7 +246,7 @@ void BurgerView::dragSeasoning(Shaker s) {
     parkMenuButton();
     shakers_[s]->setPosition(touchPoint_);
     shakers_[s]->setLocalZOrder(10000);
-    if (kPourWindow.contains(touchPoint_)) sprinkle(s);
+    if (kPourWindow.checkInside(touchPoint_)) sprinkle(s);
 }
 
 void BurgerView::sprinkle(Shaker s) {
@@ -311,7 +311,7 @@ void BurgerView::dragTopBun() {
     if (topBunState_ != 1) return;
     parkMenuButton();
     topBun_->setPosition(touchPoint_);
-    if (kTopBunWindow.contains(touchPoint_)) placeTopBun();
+    if (kTopBunWindow.checkInside(touchPoint_)) placeTopBun();
 }
 
 void BurgerView::placeTopBun() {

@@ -8,13 +8,7 @@
 #include <optional>
 
 #include "engine/math/Geometry.h"
-
-// A window of open intervals (design units, the scene layer's space): a
-// point on an edge is outside.
-struct BurgerWindow {
-    float minX, maxX, minY, maxY;
-    constexpr bool contains(engine::Vec2 p) const { return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY; }
-};
+#include "kit/ZelWindow.h"
 
 // In bowl order: the bowl items carry tags 1000 + the filling's number.
 enum class Filling : std::size_t { Cabbage, Cheese, Kiwi, Onion, Tikki, Tomato };
@@ -25,15 +19,15 @@ struct FillingRow {
     engine::Vec2 bowlPosition;  // in the bowl menu
     const char* pieceImage;
     int pieces;                 // 5: taken piece by piece; 1: taken as a whole
-    BurgerWindow dropWindow;
+    ZelWindow dropWindow;
     // Where a whole filling lands; a piece stays where the finger left it.
     std::optional<engine::Vec2> placedAt;
 
     bool whole() const { return pieces == 1; }
 };
 
-inline constexpr BurgerWindow kOnBunWindow{450, 630, 420, 580};
-inline constexpr BurgerWindow kWholeOnBunWindow{400, 660, 400, 600};
+inline constexpr ZelWindow kOnBunWindow{450, 630, 420, 580};
+inline constexpr ZelWindow kWholeOnBunWindow{400, 660, 400, 600};
 
 inline const std::array<FillingRow, kFillingCount> kFillings = {{
     {"dish_cabbge.png", {506, 659}, "Burger_dish_cabbge.png", 5, {500, 580, 480, 530}, std::nullopt},

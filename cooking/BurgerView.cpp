@@ -28,7 +28,7 @@ const SkeletonTable kBurgerTable = [] {
 constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kKnifeHome{938, 424};
 // The knife cuts when the finger takes it here.
-constexpr BurgerWindow kCutWindow{0, 500, 100, 355};
+constexpr ZelWindow kCutWindow{0, 500, 100, 355};
 constexpr float kKnifeStopsAtY = 355;
 
 // A swipe turns the dish only from the lower middle of the screen, and only
@@ -229,7 +229,7 @@ bool BurgerView::dragKnife() {
     parkMenuButton();
     knife_->setPosition(touchPoint_);
     if (touchPoint_.y >= kKnifeStopsAtY) return true;
-    if (kCutWindow.contains(touchPoint_)) cutBun();
+    if (kCutWindow.checkInside(touchPoint_)) cutBun();
     return false;
 }
 
@@ -324,7 +324,7 @@ void BurgerView::dropPiece() {
         const FillingRow& row = rowOf(f);
         engine::Sprite* piece = pieceInHand(f);
         hold.taken = 0;
-        if (!row.dropWindow.contains(touchPoint_)) {
+        if (!row.dropWindow.checkInside(touchPoint_)) {
             spinAway(piece);
             return;
         }

@@ -77,7 +77,7 @@ void FrankieView::moveHeld() {
 void FrankieView::holdSauce(const Bottle& b) {
     const SauceBottle& rule = *b.rule;
     b.bottle->setPosition(touchPoint_);
-    if (!rule.window.contains(touchPoint_)) return;
+    if (!rule.window.checkInside(touchPoint_)) return;
 
     const int counter = ++state_.toppingCounter;
     b.sauce->setLocalZOrder(counter + rule.sauceZ);
@@ -101,7 +101,7 @@ void FrankieView::holdPepper() {
     engine::Sprite* shaker = nodes_.pepperShaker;
     shaker->setPosition(touchPoint_);
     shaker->setLocalZOrder(10000);
-    if (!kSeasoningWindow.contains(touchPoint_)) return;
+    if (!kSeasoningWindow.checkInside(touchPoint_)) return;
 
     state_.pepperState = 2;
     sprinkle(shaker, nodes_.pepperGrains, kPepperHome);
@@ -116,7 +116,7 @@ void FrankieView::holdPepper() {
 void FrankieView::holdSalt() {
     engine::Sprite* shaker = nodes_.saltShaker;
     shaker->setPosition(touchPoint_);
-    if (!kSeasoningWindow.contains(touchPoint_)) return;
+    if (!kSeasoningWindow.checkInside(touchPoint_)) return;
 
     state_.saltState = 2;
     sprinkle(shaker, nodes_.saltGrains, kSaltHome);

@@ -7,14 +7,9 @@
 #include <cstddef>
 
 #include "engine/math/Geometry.h"
+#include "kit/ZelWindow.h"
 
 namespace frankie {
-
-// An open rectangle: a point exactly on an edge is outside.
-struct DropWindow {
-    float minX, maxX, minY, maxY;
-    constexpr bool contains(engine::Vec2 p) const { return minX < p.x && p.x < maxX && minY < p.y && p.y < maxY; }
-};
 
 // What a bowl says when its topping goes on, besides "selection .mp3".
 enum class ToppingPrompt {
@@ -81,7 +76,7 @@ inline constexpr float kOffTrayY = -200;
 // A sauce bottle. After a pour, counter + the offsets are the new z of the
 // sauce, of this bottle and of the other bottle.
 struct SauceBottle {
-    DropWindow window;
+    ZelWindow window;
     engine::Vec2 pourSpot;
     engine::Vec2 trayHome;     // where it goes back after pouring
     engine::Vec2 releaseSpot;  // where it glides when dropped outside the window
@@ -95,7 +90,7 @@ inline constexpr SauceBottle kTomato{{350, 550, 200, 350}, {492, 242}, {893, 344
 inline constexpr SauceBottle kChilli{{300, 500, 350, 500}, {486, 436}, {948, 214}, {948, 214}, {220, 355}, 1, 2, 1, 0};
 
 // Salt and pepper share one window and one shaking spot.
-inline constexpr DropWindow kSeasoningWindow{300, 500, 250, 450};
+inline constexpr ZelWindow kSeasoningWindow{300, 500, 250, 450};
 inline constexpr engine::Vec2 kSaltHome = kUpperSlot;
 inline constexpr engine::Vec2 kPepperHome = kLowerSlot;
 inline constexpr engine::Vec2 kShakeSpot{479, 413};

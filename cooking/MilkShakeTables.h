@@ -49,10 +49,4 @@ Effect effectOf(int effectStep);
 // The image of thumb, topping or straw n: stem, n, ".png".
 std::string numbered(const std::string& stem, int n);
 
-// A drop window: open on both axes, so a point on a bound is outside.
-struct Zone {
-    float loX, hiX, loY, hiY;
-    constexpr bool holds(engine::Vec2 p) const { return loX < p.x && p.x < hiX && loY < p.y && p.y < hiY; }
-};
-
 }  // namespace milkshake

@@ -14,8 +14,6 @@
 #include "kit/ZelSound.h"
 #include "kitchen/EatingView.h"
 
-using milkshake::Zone;
-
 namespace {
 
 const SkeletonTable kMilkShakeTable = [] {
@@ -37,7 +35,7 @@ constexpr MilkShakeView::StepRow MilkShakeView::tapRow(Target target, void (Milk
     return row;
 }
 
-constexpr MilkShakeView::StepRow MilkShakeView::dragRow(Zone zone, void (MilkShakeView::*follow)(),
+constexpr MilkShakeView::StepRow MilkShakeView::dragRow(ZelWindow zone, void (MilkShakeView::*follow)(),
                                                         void (MilkShakeView::*dropped)(),
                                                         void (MilkShakeView::*released)(), bool needsPick) {
     StepRow row;
@@ -143,7 +141,7 @@ void MilkShakeView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
     if (!dragGoesOn(row)) return;
     parkMenuButton();
     (this->*row.follow)();
-    if (row.zone.holds(p)) {
+    if (row.zone.checkInside(p)) {
         step_ = step + 1;
         (this->*row.dropped)();
     }

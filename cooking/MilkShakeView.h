@@ -22,6 +22,7 @@
 
 #include "app/SceneSkeleton.h"
 #include "cooking/MilkShakeTables.h"
+#include "kit/ZelWindow.h"
 
 class ZelImage;
 
@@ -135,7 +136,7 @@ private:
         void (MilkShakeView::*tapped)(int hit) = nullptr;
         // Drag: the window, whether a fruit or syrup must be picked, and
         // what each move, a drop in the window and a lifted finger do.
-        milkshake::Zone zone{};
+        ZelWindow zone{};
         bool needsPick = false;
         void (MilkShakeView::*follow)() = nullptr;
         void (MilkShakeView::*dropped)() = nullptr;
@@ -144,7 +145,7 @@ private:
     static const std::array<StepRow, 24> kSteps;
     static const StepRow& rowOf(int step);
     static constexpr StepRow tapRow(Target target, void (MilkShakeView::*tapped)(int));
-    static constexpr StepRow dragRow(milkshake::Zone zone, void (MilkShakeView::*follow)(),
+    static constexpr StepRow dragRow(ZelWindow zone, void (MilkShakeView::*follow)(),
                                      void (MilkShakeView::*dropped)(), void (MilkShakeView::*released)(),
                                      bool needsPick = false);
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/math/Geometry.h"
+#include "kit/ZelWindow.h"
 
 namespace pizza {
 
@@ -22,16 +23,10 @@ constexpr std::array<engine::Vec2, kBlobs> kBlobPlaces{{
 constexpr engine::Rect kCheeseBlockWindow{250, 400, 100, 200};
 constexpr engine::Rect kGraterWindow{300, 400, 100, 300};
 
-// A shaker's sprinkle zone: the touch point must lie strictly inside.
-struct ShakerZone {
-    float minX, maxX, minY, maxY;
-    constexpr bool holds(engine::Vec2 p) const { return p.x > minX && p.x < maxX && p.y > minY && p.y < maxY; }
-};
-
 // A shaker's way from its place on the tray to its sprinkle and back.
 struct Shaker {
     engine::Vec2 home;  // on the tray
-    ShakerZone zone;
+    ZelWindow zone;  // the sprinkle zone the touch point must lie inside
     engine::Vec2 pourAt;      // where it tips over the pizza
     engine::Vec2 shakeTo;     // its one shake goes down here and back
     float shakeDown;          // seconds of the shake's way down

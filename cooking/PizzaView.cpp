@@ -164,11 +164,11 @@ void PizzaView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
             if (saltState_ == 1) {
                 parkMenuButton();
                 n.salt->setPosition(touchPoint_);
-                if (kSalt.zone.holds(touchPoint_)) sprinkle(true);
+                if (kSalt.zone.checkInside(touchPoint_)) sprinkle(true);
             } else if (pepperState_ == 1) {
                 parkMenuButton();
                 n.pepper->setPosition(touchPoint_);
-                if (kPepper.zone.holds(touchPoint_)) sprinkle(false);
+                if (kPepper.zone.checkInside(touchPoint_)) sprinkle(false);
             }
             break;
     }

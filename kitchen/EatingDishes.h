@@ -10,15 +10,10 @@
 #include <array>
 
 #include "engine/math/Geometry.h"
-
-// An open rectangle in the scene layer: a point on a bound is outside.
-struct MouthZone {
-    float left, right, bottom, top;
-    bool contains(engine::Vec2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
-};
+#include "kit/ZelWindow.h"
 
 struct Mouth {
-    MouthZone zone;
+    ZelWindow zone;  // in the scene layer
     engine::Vec2 point;    // where a bite is put, in the dish layer
     engine::Vec2 swallow;  // from the point to where the shrinking bite ends
     // A bite (1 to 6) that goes elsewhere or rises otherwise; 0: none.
@@ -74,7 +69,7 @@ struct Milkshake {
     engine::Vec2 strawFiveAt;  // straw number 5 stands here instead
     float strawRotation;       // degrees, clockwise
     engine::Vec2 dishLayer;    // on the plate
-    std::array<MouthZone, 2> zones;
+    std::array<ZelWindow, 2> zones;
     // The dish layer's place while character 1 or 2 drinks, by straw 1 to 6.
     std::array<std::array<engine::Vec2, 2>, 6> drinking;
     struct Sips {

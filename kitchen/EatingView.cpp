@@ -217,7 +217,7 @@ void EatingView::maskedSpriteWithSprite(engine::Sprite* texture, engine::Sprite*
 template <class Zones>
 int EatingView::mouthAt(const Zones& zones) const {
     for (int c = 0; c < 2; ++c)
-        if (zones[static_cast<std::size_t>(c)].contains(touchPoint_)) return c;
+        if (zones[static_cast<std::size_t>(c)].checkInside(touchPoint_)) return c;
     return -1;
 }
 
@@ -285,7 +285,7 @@ void EatingView::dragBite() {
     const int k = eatState_ / 2;
     engine::Sprite* bite = bites_[static_cast<std::size_t>(k)];
     bite->setPosition(touchPoint_);
-    std::array<MouthZone, 2> zones{dish_->mouths[0].zone, dish_->mouths[1].zone};
+    std::array<ZelWindow, 2> zones{dish_->mouths[0].zone, dish_->mouths[1].zone};
     const int c = mouthAt(zones);
     if (c < 0) return;
     const Mouth& mouth = dish_->mouths[static_cast<std::size_t>(c)];

@@ -131,7 +131,7 @@ void PastaView::dragPan() {
     drainPan->setPosition(touchPoint_);
     drainWater->setPosition(touchPoint_ + engine::Vec2(0, 26));
     drainPasta->setPosition(touchPoint_ + engine::Vec2(-172, 30));
-    if (kPanPourWindow.holds(touchPoint_)) pourPasta();
+    if (kPanPourWindow.checkInside(touchPoint_)) pourPasta();
 }
 
 void PastaView::pourPasta() {

@@ -146,7 +146,7 @@ void PastaView::dragBottle() {
         const BottleRow& row = kBottles[static_cast<std::size_t>(b)];
         if (this->*row.state != 1) continue;
         (this->*row.bottle)->setPosition(touchPoint_);
-        if (kBottlePourWindow.holds(touchPoint_)) {
+        if (kBottlePourWindow.checkInside(touchPoint_)) {
             if (b == ChilliSauce || b == TomatoSauce)
                 pourSauce(b);
             else

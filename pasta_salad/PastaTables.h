@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/math/Geometry.h"
+#include "kit/ZelWindow.h"
 #include "pasta_salad/PastaView.h"
 
 namespace pasta {
@@ -114,12 +115,8 @@ inline const std::array<BottleRow, kBottleCount> kBottles{{
      {438, 343}},
 }};
 
-// The strict windows that pour: a point on a bound is outside.
-struct Window {
-    float x1, x2, y1, y2;
-    constexpr bool holds(engine::Vec2 p) const { return x1 < p.x && p.x < x2 && y1 < p.y && p.y < y2; }
-};
-inline constexpr Window kPanPourWindow{500, 700, 400, 700};
-inline constexpr Window kBottlePourWindow{400, 700, 400, 700};
+// The windows that pour.
+inline constexpr ZelWindow kPanPourWindow{500, 700, 400, 700};
+inline constexpr ZelWindow kBottlePourWindow{400, 700, 400, 700};
 
 }  // namespace pasta

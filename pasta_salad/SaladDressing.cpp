@@ -7,6 +7,7 @@
 #include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 #include "pasta_salad/VegetableSaladView.h"
 
 using engine::Vec2;
@@ -30,8 +31,8 @@ struct ShakerNumbers {
 constexpr ShakerNumbers kSalt{{900, 450}, {505, 411}, 0.3f, {408, 353}, 0.5f, {363, 298}};
 constexpr ShakerNumbers kPepper{{900, 270}, {505, 451}, 0.1f, {408, 393}, 0.3f, {353, 338}};
 
-// The finger shakes strictly inside this zone; its borders are outside.
-bool inShakerZone(Vec2 p) { return 400 < p.x && p.x < 700 && 400 < p.y && p.y < 700; }
+// The finger shakes inside this zone.
+constexpr ZelWindow kShakerZone{400, 700, 400, 700};
 
 engine::ActionInterval* elasticMove(Vec2 to) {
     return ZelEaseElasticOut::applyEaseElasticOut(ZelMoveTo::applyMove(0.5, to.x, to.y), kElasticPeriod);
@@ -183,7 +184,7 @@ void VegetableSaladView::dragDressing() {
     const ShakerRef s = saltHeld ? salt() : pepper();
     parkMenuButton();
     s.shaker->setPosition(touchPoint_);
-    if (inShakerZone(touchPoint_)) sprinkle(s);
+    if (kShakerZone.checkInside(touchPoint_)) sprinkle(s);
 }
 
 void VegetableSaladView::releaseDressing() {

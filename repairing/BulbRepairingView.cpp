@@ -15,6 +15,7 @@
 #include "kit/ZelParticle.h"
 #include "kit/ZelScroll.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 
 namespace {
 
@@ -35,14 +36,10 @@ constexpr engine::Vec2 kBulbInHolder{472, 340};
 constexpr engine::Vec2 kBulbFittedAt{470, 375};
 constexpr engine::Vec2 kArrowAt{469, 338};
 
-// Open windows: the holder the dragged bulb drops into, and the socket at
-// the top of the push (which the push's y < 375 leaves as 365 < y < 375).
-struct Window {
-    float minX, maxX, minY, maxY;
-    bool holds(engine::Vec2 p) const { return p.x > minX && p.x < maxX && p.y > minY && p.y < maxY; }
-};
-constexpr Window kHolderWindow{460, 490, 310, 370};
-constexpr Window kSocketWindow{460, 490, 365, 385};
+// The holder the dragged bulb drops into, and the socket at the top of the
+// push (which the push's y < 375 leaves as 365 < y < 375).
+constexpr ZelWindow kHolderWindow{460, 490, 310, 370};
+constexpr ZelWindow kSocketWindow{460, 490, 365, 385};
 // The pushed bulb follows the finger only below this.
 constexpr float kPushTop = 375;
 
@@ -270,7 +267,7 @@ void BulbRepairingView::takeBulb() {
 
 void BulbRepairingView::dragBulb(engine::Vec2 p) {
     newBulb->applyPosition(p.x, p.y);
-    if (kHolderWindow.holds(p)) bulbIntoHolder();
+    if (kHolderWindow.checkInside(p)) bulbIntoHolder();
 }
 
 void BulbRepairingView::bulbIntoHolder() {
@@ -299,7 +296,7 @@ void BulbRepairingView::startPush() {
 void BulbRepairingView::pushBulb(engine::Vec2 p) {
     if (p.y >= kPushTop) return;
     newBulb->applyPosition(kBulbInHolder.x, p.y);
-    if (kSocketWindow.holds(p)) bulbFitted();
+    if (kSocketWindow.checkInside(p)) bulbFitted();
 }
 
 void BulbRepairingView::bulbFitted() {

@@ -14,6 +14,7 @@
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 
 namespace {
 
@@ -27,13 +28,9 @@ constexpr std::size_t kDishWashFlag = 9;
 // Where the hands wait unseen.
 constexpr engine::Vec2 kAway{10000, 10000};
 
-// A load drops only strictly inside its window.
-struct DropWindow {
-    float minX, maxX, minY, maxY;
-    bool holds(engine::Vec2 p) const { return p.x > minX && p.x < maxX && p.y > minY && p.y < maxY; }
-};
-constexpr DropWindow kCutleryWindow{350, 650, 120, 230};
-constexpr DropWindow kDishWindow{500, 900, 120, 230};
+// A load drops only inside its window.
+constexpr ZelWindow kCutleryWindow{350, 650, 120, 230};
+constexpr ZelWindow kDishWindow{500, 900, 120, 230};
 
 // Per utensil, in Utensil order. The overlay follows the finger at the
 // offset while loading, and a short release sends it to its return point,
@@ -49,7 +46,7 @@ struct UtensilRow {
     engine::Vec2 dirtReturn;
     const char* outlineImage;
     engine::Vec2 outlineAt;
-    DropWindow window;
+    ZelWindow window;
     engine::Vec2 pickHint;  // where the pointer hand waits for it to be loaded
 };
 constexpr UtensilRow kUtensilRows[DishWashingView::kUtensils] = {
@@ -364,7 +361,7 @@ void DishWashingView::dragToLoad(std::size_t order) {
     parkMenuButton();
     n.item->setPosition(touchPoint_);
     n.dirt->setPosition(touchPoint_ + row.dirtOffset);
-    if (!row.window.holds(touchPoint_)) return;
+    if (!row.window.checkInside(touchPoint_)) return;
 
     place(n.item, row.basketItem);
     place(n.dirt, row.basketDirt);

@@ -15,6 +15,7 @@
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ constexpr int kOuterLast = 21;
 constexpr int kInnerStep = 5;
 constexpr int kInnerClean = 10;
 
-// The dustbin's mouth, where thrown vegetables jump to; the window that
-// throws is strict on all four sides.
+// The dustbin's mouth, where thrown vegetables jump to, and the window
+// that throws.
 constexpr engine::Vec2 kDustbinMouth{214, 208};
-constexpr float kWindowMinX = 180, kWindowMaxX = 400, kWindowMinY = 180, kWindowMaxY = 400;
+constexpr ZelWindow kThrowWindow{180, 400, 180, 400};
 constexpr engine::Vec2 kDustbinOpen{184, 138};
 constexpr float kDustbinAwayY = -2000;
 
@@ -476,9 +477,7 @@ void FreezerCleaningView::dragVegetable() {
         if (vegetableState[i] != kHeld) continue;
         parkMenuButton();
         vegetables()[i]->setPosition(touchPoint_);
-        const engine::Vec2 p = touchPoint_;
-        if (p.x > kWindowMinX && p.x < kWindowMaxX && p.y > kWindowMinY && p.y < kWindowMaxY)
-            throwVegetable(static_cast<int>(i));
+        if (kThrowWindow.checkInside(touchPoint_)) throwVegetable(static_cast<int>(i));
         return;
     }
 }

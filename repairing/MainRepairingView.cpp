@@ -11,6 +11,7 @@
 #include "kit/ZelImage.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 #include "repairing/BulbRepairingView.h"
 #include "repairing/FreezerCleaningView.h"
 #include "repairing/OvenRepairingView.h"
@@ -42,7 +43,7 @@ bool finished(int flag) { return isCompleteStage[static_cast<std::size_t>(flag)]
 constexpr engine::Vec2 kFar{10000, 10000};
 
 // The stove has no sprite; its box excludes its edges.
-constexpr float kStoveMinX = 50, kStoveMaxX = 200, kStoveMinY = 441, kStoveMaxY = 480;
+constexpr ZelWindow kStoveBox{50, 200, 441, 480};
 
 // The decorative bulb, by EnabledParticle (1..5).
 struct ChosenBulb {
@@ -262,9 +263,8 @@ std::array<MainRepairingView::Spot, 6> MainRepairingView::spots() const {
 }
 
 bool MainRepairingView::hits(const Spot& spot) const {
-    const engine::Vec2 p = touchPoint_;
-    if (spot.sprite == nullptr) return p.x > kStoveMinX && p.x < kStoveMaxX && p.y > kStoveMinY && p.y < kStoveMaxY;
-    return spot.sprite->getBoundingBox().containsPoint(p);
+    if (spot.sprite == nullptr) return kStoveBox.checkInside(touchPoint_);
+    return spot.sprite->getBoundingBox().containsPoint(touchPoint_);
 }
 
 bool MainRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {

@@ -205,7 +205,7 @@ void OvenRepairingView::dragBrokenGear() {
     Nodes& n = nodes_;
     parkMenuButton();
     n.brokenGear->setPosition(touchPoint_);
-    if (!kToolBoxWindow.contains(touchPoint_)) return;
+    if (!kToolBoxWindow.checkInside(touchPoint_)) return;
     n.brokenGear->setPosition(kToolBoxWindow.snap);
     moveHintHand(n.panelHintHand, kHandAtNewGear);
     state_.repairStep = kPickNewGear;
@@ -233,7 +233,7 @@ void OvenRepairingView::pickNewGear() {
 void OvenRepairingView::dragNewGear() {
     parkMenuButton();
     nodes_.newGear->setPosition(touchPoint_);
-    if (kGearWindow.contains(touchPoint_)) fitNewGear();
+    if (kGearWindow.checkInside(touchPoint_)) fitNewGear();
 }
 
 void OvenRepairingView::returnNewGear() {

@@ -11,6 +11,7 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelMoves.h"
+#include "kit/ZelWindow.h"
 
 namespace oven {
 
@@ -114,13 +115,11 @@ inline constexpr Wire kWires[3] = {
 inline constexpr engine::Vec2 kWireEnds[6] = {{433, 431}, {357, 431}, {285, 427}, {123, 359}, {123, 252}, {123, 178}};
 
 // A gear snaps into place while the finger is strictly inside the window.
-struct DropWindow {
-    float minX, maxX, minY, maxY;
+struct DropWindow : ZelWindow {
     engine::Vec2 snap;
-    constexpr bool contains(engine::Vec2 p) const { return p.x > minX && p.x < maxX && p.y > minY && p.y < maxY; }
 };
-inline constexpr DropWindow kToolBoxWindow{360, 380, 290, 320, {372, 308}};
-inline constexpr DropWindow kGearWindow{640, 660, 435, 465, {652, 447}};
+inline constexpr DropWindow kToolBoxWindow{{360, 380, 290, 320}, {372, 308}};
+inline constexpr DropWindow kGearWindow{{640, 660, 435, 465}, {652, 447}};
 
 inline constexpr engine::Vec2 kBrokenGearHome{652, 442};
 inline constexpr engine::Vec2 kNewGearInBox{178, 275};

@@ -113,7 +113,7 @@ void StoveRepairingView::dragPiece() {
     const stove::PipePiece& row = kPieces[static_cast<std::size_t>(piece - 1)];
     parkMenuButton();
     pieceNode(piece)->setPosition(touchPoint_);
-    if (!row.window.holds(touchPoint_)) return;
+    if (!row.window.checkInside(touchPoint_)) return;
     pieceNode(piece)->setPosition(row.slot);
     ZelParticle::particleRestart(n_.taskParticle, row.burst);
     stateOf(piece) = stove::kPiecePlaced;

@@ -9,15 +9,9 @@
 #include <cstddef>
 
 #include "engine/math/Geometry.h"
+#include "kit/ZelWindow.h"
 
 namespace stove {
-
-// A window tested on the finger: open on both axes, so a point on a bound
-// is outside.
-struct Window {
-    float loX, hiX, loY, hiY;
-    constexpr bool holds(engine::Vec2 p) const { return loX < p.x && p.x < hiX && loY < p.y && p.y < hiY; }
-};
 
 // The wipe and pin probes: boxes overlap when they share a point, edges
 // included. A box scaled down to a point still counts where it lies, so a
@@ -53,7 +47,7 @@ constexpr engine::Vec2 kTowelHandRest{910, 203};
 
 // The knob: home, the strict window the finger must reach, and its socket.
 constexpr engine::Vec2 kKnobHome{710, 150};
-constexpr Window kKnobWindow{900, 930, 220, 250};
+constexpr ZelWindow kKnobWindow{900, 930, 220, 250};
 constexpr engine::Vec2 kKnobSocket{919, 233};
 
 // The burner holes of the main view: a speck and a ring on each.
@@ -83,7 +77,7 @@ constexpr std::size_t kCleanSpeck = 2;
 struct PipePiece {
     const char* image;
     engine::Vec2 home;
-    Window window;  // on the finger
+    ZelWindow window;  // on the finger
     engine::Vec2 slot;
     engine::Vec2 burst;
 };

@@ -306,7 +306,7 @@ void StoveRepairingView::moveKnob() {
     parkMenuButton();
     n_.knob->setPosition(touchPoint_);
     // The finger, not the knob, has to reach the socket.
-    if (!stove::kKnobWindow.holds(touchPoint_)) return;
+    if (!stove::kKnobWindow.checkInside(touchPoint_)) return;
     effectNow(stove::kKnobEffect);
     repairStep = kKnobFitted;
     ZelHintHand::applyStopAt(n_.hintHand, {10000, 100000});

@@ -12,6 +12,7 @@
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
+#include "kit/ZelWindow.h"
 
 namespace {
 
@@ -24,16 +25,10 @@ const SkeletonTable kTableChairTable = [] {
     return t;
 }();
 
-// A drop window: a point on a bound is outside.
-struct Window {
-    float minX, maxX, minY, maxY;
-    bool contains(engine::Vec2 p) const { return p.x > minX && p.x < maxX && p.y > minY && p.y < maxY; }
-};
-
 struct BowlPiece {
     const char* image;
     engine::Vec2 home;
-    Window window;
+    ZelWindow window;
     engine::Vec2 snap;
 };
 
@@ -47,8 +42,8 @@ constexpr BowlPiece kBowlPieces[4] = {
 };
 
 constexpr engine::Vec2 kTablePieceHome{493, 277};
-constexpr Window kTableWindow{500, 540, 300, 350};
-constexpr Window kLegWindow{260, 320, 50, 120};
+constexpr ZelWindow kTableWindow{500, 540, 300, 350};
+constexpr ZelWindow kLegWindow{260, 320, 50, 120};
 constexpr engine::Vec2 kFar{10000, 10000};
 
 // Where the hint hand points (and bobs to) at each task.
@@ -57,9 +52,9 @@ constexpr engine::Vec2 kHandAtBowl{660, 573}, kHandAtBowlBob{660, 583};
 constexpr engine::Vec2 kHandAtChair{236, 100}, kHandAtChairBob{226, 100};
 
 // The finger carries the piece; true when it has brought it into the window.
-bool followInto(ZelImage* piece, engine::Vec2 finger, const Window& window) {
+bool followInto(ZelImage* piece, engine::Vec2 finger, const ZelWindow& window) {
     piece->applyPosition(finger.x, finger.y);
-    return window.contains(finger);
+    return window.checkInside(finger);
 }
 
 const char* voiceFile(int step) {
