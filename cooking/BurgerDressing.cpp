@@ -11,6 +11,7 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelHintHand.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -119,13 +120,12 @@ void BurgerView::buildDressing() {
     hintHand_->setOpacity(0);
 
     for (int n = 1; n <= kPatternCount; ++n) {
-        engine::Sprite* thumb = Create_Sprite(this, "Burger_popup_thumb" + std::to_string(n) + ".png",
-                                              kThumbPositions[n - 1], 10002);
+        engine::Sprite* thumb = Create_Sprite(this, numbered("Burger_popup_thumb", n), kThumbPositions[n - 1], 10002);
         thumb->setScale(0);
         thumbs_[static_cast<std::size_t>(n - 1)] = thumb;
     }
     for (int n = 1; n <= kPatternCount; ++n) {
-        engine::Sprite* pattern = Create_Sprite(this, "Burger_popup_" + std::to_string(n) + ".png", kPatternAt, 10001);
+        engine::Sprite* pattern = Create_Sprite(this, numbered("Burger_popup_", n), kPatternAt, 10001);
         pattern->setScale(0);
         patterns_[static_cast<std::size_t>(n - 1)] = pattern;
     }

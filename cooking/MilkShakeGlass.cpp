@@ -9,6 +9,7 @@
 #include "engine/progress/ActionProgress.h"
 #include "engine/progress/ProgressTimer.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelSound.h"
 
@@ -165,7 +166,7 @@ void MilkShakeView::chooseTopping(int hit) {
     chosenIndex_ = hit;
     HideThumbBoard();
     MilkFlag[3] = hit + 1;
-    const std::string image = milkshake::numbered("milkshake_Thumb_inglass_", hit + 1);
+    const std::string image = numbered("milkshake_Thumb_inglass_", hit + 1);
     for (ZelImage* topping : n_.glassToppings) {
         topping->setLocalZOrder(10);
         topping->imageChange(image);
@@ -205,7 +206,7 @@ void MilkShakeView::chooseStraw(int hit) {
     MilkFlag[4] = hit + 1;
     n_.board->runAction(after(0.3, engine::ScaleTo::create(0.3, 0)));
     for (ZelImage* thumb : n_.strawThumbs) thumb->runAction(engine::ScaleTo::create(0.3, 0));
-    n_.glassStraw->imageChange(milkshake::numbered("stro_juicer_inglass_", hit + 1));
+    n_.glassStraw->imageChange(numbered("stro_juicer_inglass_", hit + 1));
     n_.glassStraw->runAction(engine::ScaleTo::create(0.3, 1));
     ZelSound::playEffect("i will have a yamee shake.ogg");
     scheduleOnce(&MilkShakeView::ButtonAnimation, 2);

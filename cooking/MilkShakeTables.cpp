@@ -1,7 +1,5 @@
 #include "cooking/MilkShakeTables.h"
 
-#include <string>
-
 namespace milkshake {
 
 const std::array<Flavour, 3> kFlavours = {{
@@ -65,7 +63,5 @@ Effect effectOf(int effectStep) {
         default: return {nullptr, false};
     }
 }
-
-std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 }  // namespace milkshake

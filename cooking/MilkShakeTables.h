@@ -5,7 +5,6 @@
 // two sound tables the scene's prompts and effects are played from.
 
 #include <array>
-#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -45,8 +44,5 @@ struct Effect {
     bool looped;
 };
 Effect effectOf(int effectStep);
-
-// The image of thumb, topping or straw n: stem, n, ".png".
-std::string numbered(const std::string& stem, int n);
 
 }  // namespace milkshake

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -287,12 +288,12 @@ void MilkShakeView::buildGlass() {
 void MilkShakeView::buildBoards() {
     n_.board = sprite("Thumb_open_milkshake.png", {512, 364}, 100);
     for (std::size_t i = 0; i < n_.toppingThumbs.size(); ++i)
-        n_.toppingThumbs[i] = sprite(milkshake::numbered("milkshake_Thumb_", static_cast<int>(i) + 1),
+        n_.toppingThumbs[i] = sprite(numbered("milkshake_Thumb_", static_cast<int>(i) + 1),
                                      milkshake::kThumbGrid[i], 101);
     n_.glassToppings[0] = sprite("milkshake_Thumb_inglass_1.png", {482, 482}, 5);
     n_.glassToppings[1] = sprite("milkshake_Thumb_inglass_1.png", {561, 482}, 5);
     for (std::size_t i = 0; i < n_.strawThumbs.size(); ++i)
-        n_.strawThumbs[i] = sprite(milkshake::numbered("stro_juicer_", static_cast<int>(i) + 1),
+        n_.strawThumbs[i] = sprite(numbered("stro_juicer_", static_cast<int>(i) + 1),
                                    milkshake::kThumbGrid[i], 101);
     n_.glassStraw = sprite("stro_juicer_inglass_1.png", {477, 474}, 2);
     if (!built_) return;

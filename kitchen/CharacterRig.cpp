@@ -9,7 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
-#include "kitchen/ImageNames.h"
+#include "kit/ZelImageNames.h"
 
 const RigTable kKitchenRig = [] {
     RigTable t;

@@ -17,10 +17,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "kitchen/EatingDishes.h"
-#include "kitchen/ImageNames.h"
 
 namespace {
 

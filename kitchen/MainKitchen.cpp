@@ -13,9 +13,9 @@
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
-#include "kitchen/ImageNames.h"
 #include "pasta_salad/PastaView.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "kit/ZelFrameAnimation.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -88,14 +89,14 @@ void PastaView::buildStove() {
         flame->setOpacity(0);
         flame->setRotation(90.0f * static_cast<float>(i));
         engine::Array* frames = engine::Array::create();
-        frames->addObject(engine::String::create("gas_flam_" + std::to_string(i + 1) + ".png"));
+        frames->addObject(engine::String::create(numbered("gas_flam_", i + 1)));
         flame->runAction(engine::RepeatForever::create(ZelFrameAnimation::applyFrame(0.3f, frames)));
         flames[i] = flame;
     }
     boilPan = Create_Sprite(stoveLayer, "kadai_1.png", {2000, 375});
     boilWater = Create_Sprite(stoveLayer, "kadai_water.png", {2000, 375});
     for (std::size_t i = 0; i < boilPasta.size(); ++i) {
-        boilPasta[i] = Create_Sprite(stoveLayer, "pasta-in-fry-pan_" + std::to_string(i + 1) + ".png", {2000, 375});
+        boilPasta[i] = Create_Sprite(stoveLayer, numbered("pasta-in-fry-pan_", i + 1), {2000, 375});
         boilPasta[i]->setOpacity(100);
     }
 }

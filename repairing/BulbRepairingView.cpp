@@ -11,6 +11,7 @@
 #include "kit/ZelActions.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelScroll.h"
@@ -57,8 +58,6 @@ constexpr LampRow kLamps[BulbRepairingView::kLampCount] = {
 constexpr int kFirstLampTag = 1000;
 // The lamp whose shade covers the new bulb.
 constexpr int kCoveringLamp = 5;
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 }  // namespace
 

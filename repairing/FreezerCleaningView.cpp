@@ -12,6 +12,7 @@
 #include "kit/ZelActions.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -184,7 +185,7 @@ void FreezerCleaningView::Create_Sprite() {
     outerSmoke->applyScale(0.2f);
 
     std::vector<std::string> smokeFrames;
-    for (int n = 1; n <= 9; ++n) smokeFrames.push_back("smoke_" + std::to_string(n) + ".png");
+    for (int n = 1; n <= 9; ++n) smokeFrames.push_back(numbered("smoke_", n));
     engine::Animation* smoke = engine::Animation::create(smokeFrames, 0.3);
     const engine::Vec2 smokeAt[3] = {{666, 580}, {562, 555}, {461, 442}};
     for (std::size_t i = 0; i < vegetableSmoke.size(); ++i) {
@@ -201,7 +202,7 @@ void FreezerCleaningView::Create_Sprite() {
     handleArea->applyAlpha(0);
 
     for (std::size_t i = 0; i < fans.size(); ++i) {
-        fans[i] = add("fan_" + std::to_string(i + 1) + ".png", {559, 604});
+        fans[i] = add(numbered("fan_", i + 1), {559, 604});
         fans[i]->applyAlpha(0);
     }
 

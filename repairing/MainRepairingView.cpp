@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
 #include "kit/ZelWindow.h"
@@ -114,8 +115,6 @@ const Activity kActivities[] = {
     {2, &FreezerCleaningView::scene}, {4, &BulbRepairingView::scene},       {5, &StoveRepairingView::scene},
     {6, &OvenRepairingView::scene},   {7, &TableChairRepairingView::scene}, {8, &PlatformRepairingView::scene},
 };
-
-std::string numbered(const std::string& stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 // Members of a group take "stem%d.png" with their number from 1.
 template <std::size_t N>

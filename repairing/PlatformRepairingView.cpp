@@ -12,6 +12,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelActions.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -144,7 +145,7 @@ void PlatformRepairingView::addNodes() {
     tileParticle = ZelParticle::particleAddStopped(this, "ButterflyCatch.plist", kParked, kParticleZ);
     completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, kParticleZ);
     for (std::size_t i = 0; i < tileChoice.size(); ++i) {
-        tileChoice[i] = addImage(this, "tiles_" + std::to_string(i + 1) + ".png", kTileChoices[i].choice);
+        tileChoice[i] = addImage(this, numbered("tiles_", i + 1), kTileChoices[i].choice);
         tileChoice[i]->setLocalZOrder(kChoiceZ);
         tileBox[i] = addImage(this, "Box.png", kTileChoices[i].box);
         tileBox[i]->setLocalZOrder(kBoxZ);
@@ -388,7 +389,7 @@ void PlatformRepairingView::layTile() {
         if (!probe.intersectsRect(slot->getBoundingBox())) continue;
         slot->applyAlpha(255);
         slot->applyScale(0);
-        slot->imageChange("tile_" + std::to_string(design) + ".png");
+        slot->imageChange(numbered("tile_", design));
         slot->runAction(ZelScaleTo::applyScale(0.3, 1));
         ZelParticle::particleRestart(tileParticle, slot->getPosition());
         PlatformSequence[k] = design;

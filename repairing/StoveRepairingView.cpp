@@ -9,6 +9,7 @@
 #include "kit/ZelActions.h"
 #include "kit/ZelHintHand.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelMoves.h"
 #include "kit/ZelParticle.h"
 #include "kit/ZelSound.h"
@@ -93,7 +94,7 @@ void StoveRepairingView::buildMainView() {
     n_.burner = add(this, "Stove_Burner.png", {513, 393});
     n_.knob = add(this, "Stove_2_Button.png", stove::kKnobHome);
     for (std::size_t i = 0; i < kPatches.size(); ++i) {
-        const std::string image = "Stove_dust-" + std::to_string(kPatches[i].image) + ".png";
+        const std::string image = numbered("Stove_dust-", kPatches[i].image);
         n_.stoveDust[i] = add(this, image.c_str(), kPatches[i].at);
     }
     n_.towelHintHand = add(this, "BULB_Hand.png", stove::kTowelHandAway);

@@ -9,6 +9,7 @@
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
 #include "kit/ZelImage.h"
+#include "kit/ZelImageNames.h"
 #include "kit/ZelSound.h"
 #include "tests/kit/KitFixture.h"
 
@@ -275,6 +276,15 @@ TEST_F(HelpersFixture, RotateToIsRelativeAndOtherWrappersPassTheirArguments) {
     EXPECT_FLOAT_EQ(ZelEaseElasticOut::applyEaseElasticOut(ZelMoveBy::applyMove(1, 1, 1), 0.5f)->getPeriod(), 0.5f);
     EXPECT_FLOAT_EQ(ZelEaseIn::applyEaseIn(ZelMoveBy::applyMove(1, 1, 1), 2.5f)->getRate(), 2.5f);
     EXPECT_EQ(ZelRepeat::applyRepeat(ZelDelayTime::applyDelayTime(0.1), 3)->getTimes(), 3u);
+}
+
+// The stem form puts the number before ".png"; the format form where its %d stands.
+TEST(ImageNames, NumbersGoWhereEachFormPutsThem) {
+    EXPECT_EQ(numbered("BULB_", 5), "BULB_5.png");
+    EXPECT_EQ(numbered("Stove_dust-", 12), "Stove_dust-12.png");
+    EXPECT_EQ(numbered("Thumb_BULB_", 0), "Thumb_BULB_0.png");
+    EXPECT_EQ(numberedImage("char%d_lips_14.png", 2), "char2_lips_14.png");
+    EXPECT_EQ(numberedImage("cloud_popup_%d.png", 10), "cloud_popup_10.png");
 }
 
 }  // namespace
