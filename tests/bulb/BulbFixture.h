@@ -14,18 +14,10 @@
 #include "kit/ZelImage.h"
 #include "kit/ZelScroll.h"
 #include "repairing/BulbRepairingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace bulb_test {
-
-// A long burst, so a restart (which drops every particle) shows.
-inline const char* kLampPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>50</real>\n"
-    "<key>duration</key><real>-1</real>\n"
-    "<key>particleLifespan</key><real>2</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
 
 // The bulb: x 855..895, y 199..279 where it is offered. The switch:
 // x 542..602, y 467..557.
@@ -46,7 +38,8 @@ protected:
     // every way in through the selection leaves it).
     BulbRepairingView* startBulb() {
         I5_Height = 0;
-        driver->writeAsset("Lamp5particle.plist", kLampPlist);
+        // A long burst, so a restart (which drops every particle) shows.
+        test::writeParticleArt(*driver, {"Lamp5particle.plist"}, {.maxParticles = 50, .duration = -1, .lifespan = 2});
         return start<BulbRepairingView>();
     }
     BulbRepairingView* bulb() { return driver->layer<BulbRepairingView>(); }

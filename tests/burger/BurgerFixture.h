@@ -16,6 +16,7 @@
 #include "kit/ZelBeganMenu.h"
 #include "kit/ZelButton.h"
 #include "kit/ZelButtonImage.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace burger_test {
@@ -27,19 +28,12 @@ constexpr Vec2 kOnBun{540, 505};
 constexpr Vec2 kPourPoint{660, 560};
 constexpr Vec2 kTopBunPoint{550, 480};
 
-inline const char* const kShortParticle = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>maxParticles</key><integer>10</integer>
-<key>duration</key><real>0.2</real>
-<key>particleLifespan</key><real>0.5</real>
-</dict></plist>
-)";
-
 class BurgerFixture : public test::SceneFixture {
 protected:
     // The task particle emits for 0.2 s after each restart, so a test sees when it was restarted.
     BurgerView* startBurger() {
-        driver->writeAsset("ButterflyCatch.plist", kShortParticle);
+        test::writeParticleArt(*driver, {"ButterflyCatch.plist"},
+                               {.maxParticles = 10, .duration = 0.2, .size = std::nullopt});
         burger = start<BurgerView>();
         return burger;
     }

@@ -12,20 +12,12 @@
 #include "engine/particle/ParticleSystem.h"
 #include "kit/ZelImage.h"
 #include "repairing/DishWashingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace dish_test {
 
 using Utensil = DishWashingView::Utensil;
-
-// A short burst, so a restart shows as an active system.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
 
 // Unlike the 64 x 64 placeholder and unlike each other: cutlery tall and
 // thin, dishes wide, each outline a little larger than its utensil.
@@ -82,7 +74,8 @@ protected:
     ZelImage* outline(Utensil u) { return dish()->fetchOutline(u); }
 
     DishWashingView* startDish() {
-        driver->writeAsset("ParticalCompletion.plist", kBurstPlist);
+        // A short burst, so a restart shows as an active system.
+        test::writeParticleArt(*driver, {"ParticalCompletion.plist"});
         return start<DishWashingView>();
     }
 

@@ -13,18 +13,10 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelImage.h"
 #include "repairing/FreezerCleaningView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace fridge_test {
-
-// A short burst, so a restart shows as an active system.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
 
 // Sizes unlike the 64 x 64 placeholder and unlike each other, so every box
 // follows its own image. The carrots overlap, as in the fridge.
@@ -62,8 +54,8 @@ protected:
 
     // The activity at time 0, then until the towel has slid in.
     FreezerCleaningView* startFridge() {
-        driver->writeAsset("ParticalCompletion.plist", kBurstPlist);
-        driver->writeAsset("ButterflyCatch.plist", kBurstPlist);
+        // A short burst each, so a restart shows as an active system.
+        test::writeParticleArt(*driver, {"ParticalCompletion.plist", "ButterflyCatch.plist"});
         FreezerCleaningView* f = start<FreezerCleaningView>();
         driver->advanceTo(1.4);
         return f;

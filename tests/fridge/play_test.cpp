@@ -20,8 +20,7 @@ protected:
 };
 
 TEST_F(FridgePlay, FromLaunchToACleanFridgeAndBack) {
-    driver->writeAsset("ParticalCompletion.plist", fridge_test::kBurstPlist);
-    driver->writeAsset("ButterflyCatch.plist", fridge_test::kBurstPlist);
+    test::writeParticleArt(*driver, {"ParticalCompletion.plist", "ButterflyCatch.plist"});
     bootGame();
     engine::PlayScript script;
     ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/fridge.play")) << script.error();

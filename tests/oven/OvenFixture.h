@@ -17,22 +17,17 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprite/Sprite.h"
 #include "repairing/OvenRepairingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace oven_test {
 
-// A short burst, so tests can see the completion particle start.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "</dict>\n</plist>\n";
-
 class OvenFixture : public test::SceneFixture {
 protected:
+    // A short burst, so tests can see the completion particle start.
+    void writeParticles() { test::writeParticleArt(*driver, {"ParticalCompletion.plist"}, {.size = std::nullopt}); }
     OvenRepairingView* startOven() {
-        driver->writeAsset("ParticalCompletion.plist", kBurstPlist);
+        writeParticles();
         view = start<OvenRepairingView>();
         return view;
     }

@@ -13,7 +13,7 @@ using oven_test::OvenFixture;
 class OvenPlay : public OvenFixture {};
 
 TEST_F(OvenPlay, FromLaunchThroughTheHubToTheRepairedOvenAndBack) {
-    driver->writeAsset("ParticalCompletion.plist", oven_test::kBurstPlist);
+    writeParticles();
     bootGame();
     engine::PlayScript script;
     ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/oven.play")) << script.error();

@@ -16,26 +16,23 @@
 #include "kit/ZelButton.h"
 #include "kit/ZelImage.h"
 #include "repairing/PlatformRepairingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace platform_test {
 
-// A burst that lasts, so a restarted system shows as active for a while.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>5</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
-
 class PlatformFixture : public test::SceneFixture {
 protected:
+    // Its three particles as bursts that last, so a restarted system shows
+    // as active for a while.
+    void writeParticles() {
+        test::writeParticleArt(*driver, {"PlatformParticle.plist", "ButterflyCatch.plist", "ParticalCompletion.plist"},
+                               {.duration = 5});
+    }
     // The activity built from the globals as they stand now, with particle
     // files that emit.
     void startPlatform() {
-        for (const char* plist : {"PlatformParticle.plist", "ButterflyCatch.plist", "ParticalCompletion.plist"})
-            driver->writeAsset(plist, kBurstPlist);
+        writeParticles();
         platform = start<PlatformRepairingView>();
         ASSERT_NE(platform, nullptr);
     }

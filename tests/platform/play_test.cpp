@@ -16,8 +16,7 @@ protected:
     // The play from launch, with particle files that emit; atShot gets each
     // screenshot's name where the play would take it.
     void runPlatformPlay(const std::function<void(const std::string&)>& atShot) {
-        for (const char* plist : {"PlatformParticle.plist", "ButterflyCatch.plist", "ParticalCompletion.plist"})
-            driver->writeAsset(plist, platform_test::kBurstPlist);
+        writeParticles();
         bootGame();
         runPlay(KITCHEN_PLAYS_DIR "/platform.play", atShot);
     }

@@ -12,24 +12,18 @@
 #include "kit/ZelButton.h"
 #include "kit/ZelImage.h"
 #include "repairing/MainRepairingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace hub_test {
 
-// A short burst, so tests can see the sparkle start, stop and die out.
-inline const char* kSparklePlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
-
 class HubFixture : public test::SceneFixture {
 protected:
+    // A short burst, so tests can see the sparkle start, stop and die out.
+    void writeParticles() { test::writeParticleArt(*driver, {"ButterflyCatch.plist"}); }
     // The hub built from the globals as they stand now.
     MainRepairingView* startHub() {
-        driver->writeAsset("ButterflyCatch.plist", kSparklePlist);
+        writeParticles();
         return start<MainRepairingView>();
     }
     // A fresh game with these isCompleteStage entries set to 1.

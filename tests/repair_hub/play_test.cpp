@@ -10,7 +10,7 @@ using hub_test::HubFixture;
 class HubPlay : public HubFixture {};
 
 TEST_F(HubPlay, FromLaunchIntoTheStoveActivity) {
-    driver->writeAsset("ButterflyCatch.plist", hub_test::kSparklePlist);
+    writeParticles();
     bootGame();
     engine::PlayScript script;
     ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/repair-hub.play")) << script.error();

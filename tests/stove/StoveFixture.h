@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "kit/ZelImage.h"
 #include "repairing/StoveRepairingView.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace stove_test {
@@ -35,15 +36,6 @@ inline const std::vector<test::ArtSize> kStoveArt = {
     {"Stove_puzzle-pipe-3.png", 120, 40},
 };
 
-// A short burst, so a restart shows as live particles.
-inline const char* kBurstPlist =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-    "<key>maxParticles</key><real>20</real>\n"
-    "<key>duration</key><real>0.3</real>\n"
-    "<key>particleLifespan</key><real>0.5</real>\n"
-    "<key>startParticleSize</key><real>8</real>\n"
-    "</dict>\n</plist>\n";
-
 // Finger points strictly inside the windows the activity names: the knob's
 // socket, and each pipe piece's slot (piece n at index n - 1).
 inline const engine::Vec2 kIntoSocket{915, 235};
@@ -57,8 +49,8 @@ protected:
     }
     // The activity built on the current driver (globals as they stand).
     StoveRepairingView* open() {
-        driver->writeAsset("ButterflyCatch.plist", kBurstPlist);
-        driver->writeAsset("ParticalCompletion.plist", kBurstPlist);
+        // A short burst each, so a restart shows as live particles.
+        test::writeParticleArt(*driver, {"ButterflyCatch.plist", "ParticalCompletion.plist"});
         stove = start<StoveRepairingView>();
         openedAt = driver->seconds();
         return stove;

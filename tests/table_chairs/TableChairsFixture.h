@@ -15,7 +15,7 @@
 #include "engine/sprite/Sprite.h"
 #include "kit/ZelImage.h"
 #include "repairing/TableChairRepairingView.h"
-#include "tests/repair_hub/HubFixture.h"
+#include "tests/support/ParticleArt.h"
 #include "tests/support/SceneFixture.h"
 
 namespace table_test {
@@ -52,9 +52,8 @@ protected:
     using View = TableChairRepairingView;
 
     View* open() {
-        // The hub's short burst, so a test can see either system restart.
-        driver->writeAsset("ButterflyCatch.plist", hub_test::kSparklePlist);
-        driver->writeAsset("ParticalCompletion.plist", hub_test::kSparklePlist);
+        // A short burst each, so a test can see either system restart.
+        test::writeParticleArt(*driver, {"ButterflyCatch.plist", "ParticalCompletion.plist"});
         view = start<View>();
         return view;
     }
