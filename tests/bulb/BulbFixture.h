@@ -83,10 +83,6 @@ protected:
         driver->advance(0.2);
     }
 
-    static std::string imageOf(const engine::Sprite* s) {
-        const std::string path = s->getTexture() != nullptr ? s->getTexture()->getPath() : "";
-        return path.substr(path.find_last_of('/') + 1);
-    }
     static engine::Vec2 at(const engine::Node* n) { return n->getPosition(); }
 };
 

@@ -66,11 +66,6 @@ protected:
         return {all.begin() + static_cast<long>(mark), all.end()};
     }
 
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string path = sprite->getTexture()->getPath();
-        return path.substr(path.find_last_of('/') + 1);
-    }
-
     Beneath* beneath = nullptr;
 };
 

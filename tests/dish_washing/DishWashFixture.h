@@ -81,10 +81,7 @@ protected:
 
     // --- The child's moves ------------------------------------------------------
     void openDoor() { tapNode(dish()->fetchClosedDoor()); }
-    void pick(Utensil u) {
-        const engine::Vec2 p = centreOf(item(u));
-        driver->press(p.x, p.y);
-    }
+    void pick(Utensil u) { pressOn(item(u)); }
     void lift() {
         const engine::Vec2 p = dish()->fetchTouchPoint();
         driver->release(p.x, p.y);

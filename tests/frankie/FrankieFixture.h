@@ -77,18 +77,8 @@ protected:
         return out;
     }
     long nowMs() const { return std::lround(driver->seconds() * 1000); }
-    // The file name of the sprite's picture.
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string path = sprite->getTexture() ? sprite->getTexture()->getPath() : "";
-        const auto slash = path.find_last_of('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
 
     // --- The child's moves ----------------------------------------------------
-    void press(engine::Vec2 p) { driver->press(p.x, p.y); }
-    void move(engine::Vec2 p) { driver->move(p.x, p.y); }
-    void release(engine::Vec2 p) { driver->release(p.x, p.y); }
-
     // Three taps on the dough, then the strip's 1 s slide in.
     void flattenDough() {
         for (int i = 0; i < 3; ++i) tapNode(n().dough);
@@ -124,7 +114,7 @@ protected:
     // Picks the node up, moves it to the point in one move and lets go
     // there, all at once: whatever the move does happens now.
     void dragInto(const engine::Node* node, engine::Vec2 target) {
-        press(centreOf(node));
+        pressOn(node);
         move(target);
         release(target);
     }

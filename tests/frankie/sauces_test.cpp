@@ -51,7 +51,7 @@ TEST_F(FrankieSauces, DropWindowsExcludeTheirBoundsAndMissesGoBack) {
         const engine::Vec2 edges[] = {{row.minX, midY}, {row.maxX, midY}, {midX, row.minY}, {midX, row.maxY}};
         for (const engine::Vec2& edge : edges) {
             SCOPED_TRACE(::testing::Message() << "edge " << edge.x << ", " << edge.y);
-            press(centreOf(item(row.name)));
+            pressOn(item(row.name));
             EXPECT_EQ(stateOf(row.name), 1);
             EXPECT_EQ(n().hintHand->getPosition(), row.hand);
             EXPECT_EQ(n().hintHand->getRotation(), 180);
@@ -67,7 +67,7 @@ TEST_F(FrankieSauces, DropWindowsExcludeTheirBoundsAndMissesGoBack) {
         EXPECT_EQ(timesPlayed("salt and pepper sprinkle.mp3"), 0);
 
         // Just inside: used at once, on the move.
-        press(centreOf(item(row.name)));
+        pressOn(item(row.name));
         move({row.minX + 0.5f, midY});
         EXPECT_EQ(stateOf(row.name), 2);
         release({row.minX + 0.5f, midY});
@@ -77,7 +77,7 @@ TEST_F(FrankieSauces, DropWindowsExcludeTheirBoundsAndMissesGoBack) {
 TEST_F(FrankieSauces, AMissedSauceBringsTheHandBackToTheTray) {
     startFrankie();
     toSauces();
-    press(centreOf(n().chilliBottle));
+    pressOn(n().chilliBottle);
     move({700, 300});
     release({700, 300});
     EXPECT_EQ(n().hintHand->getPosition(), engine::Vec2(10000, 10000));

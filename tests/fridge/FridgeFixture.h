@@ -62,10 +62,7 @@ protected:
     }
 
     // --- The towel ----------------------------------------------------------
-    void grabTowel() {
-        const engine::Vec2 p = centreOf(fridge()->fetchTowel());
-        driver->press(p.x, p.y);
-    }
+    void grabTowel() { pressOn(fridge()->fetchTowel()); }
     // Where the finger puts the towel so that its wiping corner (the 20 x 20
     // square at its left edge, from its middle up) sits in the patch's middle.
     engine::Vec2 wipePointFor(const engine::Node* patch) {
@@ -145,10 +142,6 @@ protected:
     }
 
     // --- What shows ---------------------------------------------------------------
-    static std::string imageOf(const engine::Sprite* s) {
-        const std::string path = s->getTexture() != nullptr ? s->getTexture()->getPath() : "";
-        return path.substr(path.find_last_of('/') + 1);
-    }
     engine::SoundState rubState() { return driver->audio().effectState(fridge()->fetchRubSoundId()); }
     // The event lines that play this file.
     std::vector<std::string> plays(const std::string& file) { return linesWith("play \"" + file + "\""); }

@@ -214,8 +214,7 @@ TEST_F(Vegetables, ThrownVegetableIsOutOfPlay) {
     // Its hidden box still lies by the dustbin: a touch there picks nothing,
     // throws nothing, and moves nothing.
     const long clicks = timesPlayed("Button.ogg");
-    const engine::Vec2 p = centreOf(tomato);
-    driver->press(p.x, p.y);
+    pressOn(tomato);
     EXPECT_EQ(timesPlayed("Button.ogg"), clicks);
     EXPECT_EQ(imageOf(f->fetchDustbin()), "Floor_dustbin-Off.png");
     driver->move(kIntoTheBin.x, kIntoTheBin.y);

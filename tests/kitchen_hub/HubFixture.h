@@ -38,13 +38,6 @@ protected:
         return start<MainKitchen>();
     }
 
-    // The image a sprite shows ("char1_lips_17.png").
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string& path = sprite->getTexture()->getPath();
-        const std::size_t slash = path.find_last_of('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
-
     // The time of the first event line containing fragment, or -1.
     double firstTimeOf(const std::string& fragment) {
         for (const std::string& line : linesWith(fragment)) return std::stod(line.substr(0, line.find(' ')));

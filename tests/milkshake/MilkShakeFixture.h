@@ -70,11 +70,6 @@ protected:
         }
     }
 
-    // The image file a sprite shows now.
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string& path = sprite->getTexture()->getPath();
-        return path.substr(path.find_last_of('/') + 1);
-    }
     static bool parked(const engine::Node* node) {
         const engine::Vec2 p = node->getPosition();
         return p.x >= 1500 || p.y >= 1500;

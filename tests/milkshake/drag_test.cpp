@@ -45,16 +45,7 @@ const std::vector<Drag>& drags() {
 class Drags : public MilkShakeFixture {
 protected:
     // Presses on the drag's object and holds it there (one frame).
-    void grab(const Drag& d) {
-        const engine::Vec2 p = centreOf(d.grip(nodes()));
-        driver->press(p.x, p.y);
-        driver->step();
-    }
-    void moveTo(engine::Vec2 p) {
-        driver->move(p.x, p.y);
-        driver->step();
-    }
-    void lift(engine::Vec2 p) { driver->release(p.x, p.y); }
+    void grab(const Drag& d) { SceneFixture::grab(d.grip(nodes())); }
     engine::Vec2 menuAt() { return shake->fetchMenuButtonMenu()->getPosition(); }
 };
 
@@ -100,7 +91,7 @@ TEST_F(Drags, ALiftedFingerPutsThingsBackAndTheStepBefore) {
         ASSERT_EQ(step(), d.tapStep + 1);
         moveTo(kNowhere);
         for (const auto& [node, home] : b.homes) EXPECT_NE(node(nodes())->getPosition(), home) << "it follows";
-        lift(kNowhere);
+        release(kNowhere);
         EXPECT_EQ(step(), d.tapStep);
         if (b.pickAfter >= 0) {
             EXPECT_EQ(shake->fetchPick(), b.pickAfter);
@@ -156,7 +147,7 @@ TEST_F(Drags, APointOnAWindowsBoundIsOutside) {
         // Just inside the corner counts.
         moveTo({d.loX + 0.5f, d.hiY - 0.5f});
         EXPECT_EQ(step(), d.tapStep + 2);
-        lift({d.loX + 0.5f, d.hiY - 0.5f});
+        release({d.loX + 0.5f, d.hiY - 0.5f});
         EXPECT_EQ(step(), d.tapStep + 2) << "lifting after the drop changes nothing";
     }
 }
@@ -169,7 +160,7 @@ TEST_F(Drags, TheMenuButtonStepsAsideOnlyWhileSomethingIsCarried) {
     driver->press(600, 300);
     moveTo({620, 320});
     EXPECT_EQ(menuAt(), home);
-    lift({620, 320});
+    release({620, 320});
 
     playUpTo(1);
     const Drag& carton = drags()[0];
@@ -177,7 +168,7 @@ TEST_F(Drags, TheMenuButtonStepsAsideOnlyWhileSomethingIsCarried) {
     EXPECT_EQ(menuAt(), home) << "pressing alone does not move it";
     moveTo(kNowhere);
     EXPECT_EQ(menuAt(), away);
-    lift(kNowhere);
+    release(kNowhere);
     EXPECT_EQ(menuAt(), home);
 
     // A drop in the window: away until the finger lifts, even after the step moved on.
@@ -187,7 +178,7 @@ TEST_F(Drags, TheMenuButtonStepsAsideOnlyWhileSomethingIsCarried) {
     EXPECT_EQ(step(), 3);
     moveTo({300, 500});
     EXPECT_EQ(menuAt(), away);
-    lift({300, 500});
+    release({300, 500});
     EXPECT_EQ(menuAt(), home);
 }
 

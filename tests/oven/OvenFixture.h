@@ -46,11 +46,6 @@ protected:
     long nowMs() const { return std::lround(driver->seconds() * 1000); }
     void at(long ms) { driver->advanceTo(ms / 1000.0); }
     engine::SoundState rubState() { return driver->audio().effectState(s().rubSoundId); }
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string path = sprite->getTexture() ? sprite->getTexture()->getPath() : "";
-        const auto slash = path.find_last_of('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
     std::vector<int> dustOpacities() const {
         std::vector<int> out;
         for (const engine::Sprite* layer : n().dust) out.push_back(layer->getOpacity());
@@ -63,17 +58,13 @@ protected:
     }
 
     // --- The child's moves ----------------------------------------------------
-    void press(engine::Vec2 p) { driver->press(p.x, p.y); }
-    void move(engine::Vec2 p) { driver->move(p.x, p.y); }
-    void release(engine::Vec2 p) { driver->release(p.x, p.y); }
-
     // The towel has slid in by 1.0 s.
     void waitForTowel() {
         if (driver->seconds() < 1.0) driver->advanceTo(1.0);
     }
     void grabTowel() {
         waitForTowel();
-        press(centreOf(n().towel));
+        pressOn(n().towel);
     }
     // With the towel held: rubs each layer on its centre until it is clear.
     void rubAllDust() {
@@ -106,7 +97,7 @@ protected:
     }
     // Picks the node up on its centre, moves it to the point and lets go.
     void dragTo(const engine::Node* node, engine::Vec2 to) {
-        press(centreOf(node));
+        pressOn(node);
         move(to);
         release(to);
     }

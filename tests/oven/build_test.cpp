@@ -49,7 +49,7 @@ TEST_F(OvenBuild, TheDelayedPromptPlaysWhateverTheVoiceStepIsWhenItFires) {
     startOven();
     // The towel can be caught on its way in, and the dust rubbed off at once.
     at(700);
-    press(centreOf(n().towel));
+    pressOn(n().towel);
     rubAllDust();
     release(centreOf(n().towel));
     ASSERT_EQ(s().cleanState, 2);

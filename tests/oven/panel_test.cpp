@@ -156,7 +156,7 @@ TEST_F(OvenPanel, TheBrokenGearSnapsOnlyStrictlyInsideTheToolBoxWindow) {
         EXPECT_EQ(n().toolBox->getPosition(), engine::Vec2(268, 288));
         EXPECT_EQ(n().newGear->getPosition(), engine::Vec2(178, 275));
 
-        press(centreOf(n().brokenGear));
+        pressOn(n().brokenGear);
         EXPECT_EQ(s().repairStep, 4);
         EXPECT_EQ(n().brokenGear->getLocalZOrder(), 5);
         EXPECT_EQ(n().brokenGear->getRotation(), 0);
@@ -201,7 +201,7 @@ TEST_F(OvenPanel, TheNewGearSnapsOnlyStrictlyInsideTheBrokenGearsPlace) {
         startOven();
         toNewGear();
         ASSERT_EQ(s().repairStep, 5);
-        press(centreOf(n().newGear));
+        pressOn(n().newGear);
         EXPECT_EQ(s().repairStep, 6);
         EXPECT_EQ(n().newGear->getLocalZOrder(), 5);
         EXPECT_TRUE(swingsAbout(n().panelHintHand, {813, 452}));

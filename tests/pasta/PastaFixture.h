@@ -32,15 +32,6 @@ protected:
         const engine::Rect box = node->getBoundingBox();
         driver->tap(box.getMidX(), box.getMidY());
     }
-    void pressOn(const engine::Node* node) {
-        const engine::Vec2 p = centreOf(node);
-        driver->press(p.x, p.y);
-    }
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string path = sprite->getTexture()->getPath();
-        const std::size_t slash = path.find_last_of('/');
-        return slash == std::string::npos ? path : path.substr(slash + 1);
-    }
 
     // --- Times in the event log ------------------------------------------------
     static std::string at(double seconds) { return engine::EventLog::formatTime(engine::secondsToMicros(seconds)); }
@@ -49,13 +40,6 @@ protected:
         std::vector<std::string> out;
         for (const std::string& line : linesWith(fragment)) out.push_back(line.substr(0, line.find(' ')));
         return out;
-    }
-    // The id of the last effect played from the file (0: none).
-    unsigned effectId(const std::string& file) {
-        unsigned id = 0;
-        for (const engine::AudioRecord& r : driver->audio().records())
-            if (r.call == "playEffect" && r.file == file) id = r.id;
-        return id;
     }
     // The times a sound file was played.
     std::vector<std::string> playTimes(const std::string& file) { return timesOf("sound play \"" + file + "\""); }

@@ -37,10 +37,6 @@ protected:
         EXPECT_NE(s, nullptr) << image;
         return s;
     }
-    std::string imageOf(const engine::Sprite* s) const {
-        const std::string path = s->getTexture() != nullptr ? s->getTexture()->getPath() : "";
-        return path.substr(path.find_last_of('/') + 1);
-    }
     // The scene lines after the first (the hub's own start).
     std::vector<std::string> laterSceneLines() {
         std::vector<std::string> lines = sceneLines();

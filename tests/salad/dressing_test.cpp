@@ -230,8 +230,7 @@ TEST_F(Dressing, TheFinishAndThenNothing) {
     for (engine::Node* node : std::vector<engine::Node*>{salad->fetchSaltShaker(), salad->fetchPepperShaker(),
                                                          salad->fetchOilBottle(), salad->fetchLeaf(1),
                                                          salad->fetchBowlBack(), salad->fetchVegetable(0, 0)}) {
-        const Vec2 p = centreOf(node);
-        driver->press(p.x, p.y);
+        pressOn(node);
         driver->move(550, 550);
         driver->release(550, 550);
     }

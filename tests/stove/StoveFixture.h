@@ -65,19 +65,16 @@ protected:
     int step() const { return stove->fetchRepairStep(); }
     void wait(double seconds) { driver->advance(seconds); }
 
-    void press(engine::Vec2 p) { driver->press(p.x, p.y); }
-    void moveFinger(engine::Vec2 p) { driver->move(p.x, p.y); }
-    void release(engine::Vec2 p) { driver->release(p.x, p.y); }
     engine::Vec2 finger() const { return stove->fetchTouchPoint(); }
 
     // --- The towel -----------------------------------------------------------
     // The towel has slid in and rests beside the stove.
     void waitForTowel() { driver->advanceTo(openedAt + 2.5); }
-    void takeTowel() { press(centreOf(nodes().towel)); }
+    void takeTowel() { pressOn(nodes().towel); }
     // Strokes of the towel's centre over patch i (the finger holds the
     // towel by its centre).
     void stroke(std::size_t patch, int times = 1) {
-        for (int k = 0; k < times; ++k) moveFinger(centreOf(nodes().stoveDust[patch]));
+        for (int k = 0; k < times; ++k) move(centreOf(nodes().stoveDust[patch]));
     }
     // Takes the towel, clears every patch with three strokes each (plus
     // `extra` strokes over the last one) and lets go.
@@ -90,8 +87,8 @@ protected:
 
     // --- The knob ---------------------------------------------------------------
     void fitKnob() {
-        press(centreOf(nodes().knob));
-        moveFinger(kIntoSocket);
+        pressOn(nodes().knob);
+        move(kIntoSocket);
         release(kIntoSocket);
     }
     // From the start to the fitted knob, close-ups not yet opened.
@@ -112,10 +109,10 @@ protected:
         const engine::Vec2 grip = nodes().pin->getPosition() - pinBox.origin;
         return centreOf(nodes().burnerSpecks[speck]) + grip;
     }
-    void poke(std::size_t speck) { moveFinger(pinOver(speck)); }
+    void poke(std::size_t speck) { move(pinOver(speck)); }
     // Picks the pin, pokes the four dirty specks and lets go.
     void pokeAll() {
-        press(centreOf(nodes().pin));
+        pressOn(nodes().pin);
         for (std::size_t i : {0u, 1u, 3u, 4u}) poke(i);
         release(finger());
     }
@@ -125,8 +122,8 @@ protected:
     ZelImage* piece(int n) const { return nodes().pipePieces[static_cast<std::size_t>(n - 1)]; }
     // Presses on piece n, carries it into its slot's window and lets go.
     void layPiece(int n) {
-        press(centreOf(piece(n)));
-        moveFinger(kIntoSlot[n - 1]);
+        pressOn(piece(n));
+        move(kIntoSlot[n - 1]);
         release(kIntoSlot[n - 1]);
     }
     void layPipe() {

@@ -44,7 +44,7 @@ TEST_F(StovePin, FourPokesFinishTheBurnerOnlyWhenTheFingerLifts) {
     EXPECT_EQ(stove->fetchPinHeld(), 0);
     EXPECT_EQ(opacity(0), 255);
 
-    press(centreOf(nodes().pin));
+    pressOn(nodes().pin);
     EXPECT_EQ(stove->fetchPinHeld(), 1);
     // Speck 2 starts clean, so these four are all there is to do.
     for (std::size_t i : {0u, 1u, 3u, 4u}) {
@@ -78,7 +78,7 @@ TEST_F(StovePin, FourPokesFinishTheBurnerOnlyWhenTheFingerLifts) {
 }
 
 TEST_F(StovePin, APokeJabsBurstsAndShrinksTheSpeck) {
-    press(centreOf(nodes().pin));
+    pressOn(nodes().pin);
     const engine::Rect m = nodes().burnerSpecks[3]->getBoundingBox();
     poke(3);
     EXPECT_EQ(nodes().pin->getPosition(), engine::Vec2(m.getMaxX() + 20, m.getMaxY() + 40));
@@ -94,9 +94,9 @@ TEST_F(StovePin, APokeJabsBurstsAndShrinksTheSpeck) {
 }
 
 TEST_F(StovePin, PokingACleanSpeckReplaysThePokeAndChangesNothing) {
-    press(centreOf(nodes().pin));
+    pressOn(nodes().pin);
     poke(0);
-    moveFinger({900, 700});  // away from every speck
+    move({900, 700});  // away from every speck
     wait(0.2);               // speck 0 has shrunk to a point
     poke(0);
     poke(2);  // clean from the start
@@ -109,22 +109,22 @@ TEST_F(StovePin, PokingACleanSpeckReplaysThePokeAndChangesNothing) {
 }
 
 TEST_F(StovePin, TheProbeIsThePinsLowerLeftCorner) {
-    press(centreOf(nodes().pin));
+    pressOn(nodes().pin);
     // The pin's picture over the speck, its corner below it: no poke.
-    moveFinger(centreOf(nodes().burnerSpecks[1]));
+    move(centreOf(nodes().burnerSpecks[1]));
     EXPECT_EQ(opacity(1), 255);
     EXPECT_EQ(timesPlayed("nail punch.mp3"), 0);
     // The corner just touching the speck's top-right corner: a poke.
     const engine::Rect speck = worldBox(nodes().burnerSpecks[1]);
     const engine::Vec2 grip = nodes().pin->getPosition() - nodes().pin->getBoundingBox().origin;
-    moveFinger(engine::Vec2(speck.getMaxX() + 0.5f, speck.getMaxY()) + grip);
+    move(engine::Vec2(speck.getMaxX() + 0.5f, speck.getMaxY()) + grip);
     EXPECT_EQ(opacity(1), 255);
-    moveFinger(engine::Vec2(speck.getMaxX(), speck.getMaxY()) + grip);
+    move(engine::Vec2(speck.getMaxX(), speck.getMaxY()) + grip);
     EXPECT_EQ(opacity(1), 0);
 }
 
 TEST_F(StovePin, OncePickedThePinFollowsLaterTouchesAnywhere) {
-    press(centreOf(nodes().pin));
+    pressOn(nodes().pin);
     poke(0);
     release(finger());
     // Not on the pin this time.
@@ -184,7 +184,7 @@ TEST_F(StovePipe, ATouchOnSeveralPiecesPicksTheFirstOfTwoThreeOne) {
         press(c.at);
         for (int n = 1; n <= 3; ++n) EXPECT_EQ(stove->fetchPieceState(n), n == c.picked ? 1 : 0) << n;
         EXPECT_EQ(timesPlayed("Button.ogg"), 2);
-        moveFinger({500, 600});
+        move({500, 600});
         EXPECT_EQ(piece(c.picked)->getPosition(), engine::Vec2(500, 600));
         release({500, 600});
     }
@@ -199,14 +199,14 @@ TEST_F(StovePipe, EachPieceSnapsIntoItsSlotFromItsWindow) {
     int laid = 0;
     for (const Slot& s : slots) {
         SCOPED_TRACE(s.piece);
-        press(centreOf(piece(s.piece)));
-        moveFinger(stove_test::kIntoSlot[s.piece - 1]);
+        pressOn(piece(s.piece));
+        move(stove_test::kIntoSlot[s.piece - 1]);
         EXPECT_EQ(stove->fetchPieceState(s.piece), 2);
         EXPECT_EQ(piece(s.piece)->getPosition(), s.slot);
         EXPECT_EQ(nodes().taskParticle->getPosition(), s.burst);
         EXPECT_EQ(timesPlayed("pipe.mp3"), ++laid);
         // Placed, it no longer follows this touch.
-        moveFinger({500, 600});
+        move({500, 600});
         EXPECT_EQ(piece(s.piece)->getPosition(), s.slot);
         release({500, 600});
         EXPECT_EQ(piece(s.piece)->getPosition(), s.slot);
@@ -215,20 +215,20 @@ TEST_F(StovePipe, EachPieceSnapsIntoItsSlotFromItsWindow) {
 
 TEST_F(StovePipe, AWindowIsOpenOnItsBounds) {
     // Piece 3's window: 650 < x < 675, 220 < y < 240.
-    press(centreOf(piece(3)));
+    pressOn(piece(3));
     for (const engine::Vec2 bound : {engine::Vec2(650, 230), engine::Vec2(675, 230), engine::Vec2(660, 220),
                                      engine::Vec2(660, 240)}) {
-        moveFinger(bound);
+        move(bound);
         EXPECT_EQ(stove->fetchPieceState(3), 1) << bound.x << ", " << bound.y;
     }
-    moveFinger({650.5f, 239.5f});
+    move({650.5f, 239.5f});
     EXPECT_EQ(stove->fetchPieceState(3), 2);
     release(finger());
 }
 
 TEST_F(StovePipe, ReleasedAwayAPieceGlidesHomeEvenAfterItWasPlaced) {
-    press(centreOf(piece(1)));
-    moveFinger({500, 600});
+    pressOn(piece(1));
+    move({500, 600});
     EXPECT_EQ(stove->fetchMenuButtonMenu()->getPosition(), engine::Vec2(100000000, 100000000));
     release({500, 600});
     EXPECT_EQ(stove->fetchMenuButtonMenu()->getPosition(), engine::Vec2(70, 650));
@@ -240,9 +240,9 @@ TEST_F(StovePipe, ReleasedAwayAPieceGlidesHomeEvenAfterItWasPlaced) {
 
     layPiece(2);
     ASSERT_EQ(stove->fetchPieceState(2), 2);
-    press(centreOf(piece(2)));
+    pressOn(piece(2));
     EXPECT_EQ(stove->fetchPieceState(2), 1);
-    moveFinger({500, 600});
+    move({500, 600});
     release({500, 600});
     EXPECT_EQ(stove->fetchPieceState(2), 0);
     wait(0.3);
@@ -252,8 +252,8 @@ TEST_F(StovePipe, ReleasedAwayAPieceGlidesHomeEvenAfterItWasPlaced) {
 TEST_F(StovePipe, TheLastPieceFinishesThePuzzleAtTheTouchEnd) {
     layPiece(2);
     layPiece(3);
-    press(centreOf(piece(1)));
-    moveFinger(stove_test::kIntoSlot[0]);
+    pressOn(piece(1));
+    move(stove_test::kIntoSlot[0]);
     EXPECT_EQ(stove->fetchPieceState(2), 2);
     EXPECT_FALSE(nodes().fixedPipe[0]->isVisible());
     release(finger());
@@ -285,8 +285,8 @@ TEST_F(StovePipe, NoPieceIsPickedInTheSecondAfterThePuzzle) {
     ASSERT_EQ(stove->fetchPieceState(2), 3);
     const long buttons = timesPlayed("Button.ogg");
     for (int n : {2, 3, 1}) {
-        press(centreOf(piece(n)));
-        moveFinger({500, 600});
+        pressOn(piece(n));
+        move({500, 600});
         release({500, 600});
     }
     EXPECT_EQ(timesPlayed("Button.ogg"), buttons);

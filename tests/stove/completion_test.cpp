@@ -39,8 +39,8 @@ TEST_F(StoveCompletion, FinishesAtTheTouchEndOfTheSecondTaskInEitherOrder) {
              openPipe();
              layPiece(2);
              layPiece(3);
-             press(centreOf(piece(1)));
-             moveFinger(stove_test::kIntoSlot[0]);
+             pressOn(piece(1));
+             move(stove_test::kIntoSlot[0]);
          }},
         {"pipe, then burner",
          [this] {
@@ -49,7 +49,7 @@ TEST_F(StoveCompletion, FinishesAtTheTouchEndOfTheSecondTaskInEitherOrder) {
          },
          [this] {
              openPin();
-             press(centreOf(nodes().pin));
+             pressOn(nodes().pin);
              for (std::size_t i : {0u, 1u, 3u, 4u}) poke(i);
          }},
     };

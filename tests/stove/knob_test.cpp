@@ -19,7 +19,7 @@ protected:
         wait(1.0);
         ASSERT_EQ(step(), 2);
     }
-    void takeKnob() { press(centreOf(nodes().knob)); }
+    void takeKnob() { pressOn(nodes().knob); }
 };
 
 TEST_F(StoveKnob, FitsOnlyWhileTheFingerIsStrictlyInsideTheSocket) {
@@ -40,7 +40,7 @@ TEST_F(StoveKnob, FitsOnlyWhileTheFingerIsStrictlyInsideTheSocket) {
         ASSERT_NO_FATAL_FAILURE(reachKnob());
         takeKnob();
         EXPECT_EQ(step(), 3);
-        moveFinger(c.finger);
+        move(c.finger);
         EXPECT_EQ(step(), c.fits ? 4 : 3);
         EXPECT_EQ(nodes().knob->getPosition(), c.fits ? engine::Vec2(919, 233) : c.finger);
         EXPECT_EQ(stove->fetchSubTasksOpen(), c.fits);
@@ -60,7 +60,7 @@ TEST_F(StoveKnob, ReleasedAwayItGlidesHomeAndTheHandPointsBack) {
     EXPECT_GT(nodes().hintHand->getPositionX(), 764);
     EXPECT_LT(nodes().hintHand->getPositionX(), 774);
 
-    moveFinger({600, 400});
+    move({600, 400});
     // The menu button steps aside while the knob is carried.
     EXPECT_EQ(stove->fetchMenuButtonMenu()->getPosition(), engine::Vec2(100000000, 100000000));
     release({600, 400});
@@ -99,7 +99,7 @@ TEST_F(StoveKnob, TouchesAwayFromItDoNothing) {
     ASSERT_NO_FATAL_FAILURE(reachKnob());
     const engine::Rect knob = worldBox(nodes().knob);
     press({knob.getMaxX() + 1, knob.getMidY()});
-    moveFinger(stove_test::kIntoSocket);
+    move(stove_test::kIntoSocket);
     release(stove_test::kIntoSocket);
     EXPECT_EQ(step(), 2);
     EXPECT_EQ(nodes().knob->getPosition(), engine::Vec2(710, 150));

@@ -100,7 +100,7 @@ TEST_F(StoveWipe, TheProbeIsASquareUpAndRightOfTheTowelsCentre) {
         open();
         waitForTowel();
         takeTowel();
-        moveFinger(c.towelCentre);
+        move(c.towelCentre);
         ASSERT_EQ(nodes().towel->getPosition(), c.towelCentre);
         EXPECT_EQ(nodes().stoveDust[2]->getOpacity(), c.hits ? 155 : 255);
         release(c.towelCentre);
@@ -114,7 +114,7 @@ TEST_F(StoveWipe, EveryTowelTouchHasItsOwnRubLoopSilentUntilItMoves) {
     EXPECT_EQ(linesWith("sound play \"cloth rub.mp3\" " + id + " loop").size(), 1u);
     EXPECT_EQ(linesWith("sound pause " + id).size(), 1u);
     EXPECT_TRUE(linesWith("sound resume " + id).empty());
-    moveFinger({500, 600});  // over no patch
+    move({500, 600});  // over no patch
     EXPECT_EQ(linesWith("sound resume " + id).size(), 1u);
     release(finger());
     EXPECT_EQ(linesWith("sound stop " + id).size(), 1u);

@@ -74,6 +74,20 @@ protected:
         driver->tap(p.x, p.y);
     }
     void tapAt(engine::Vec2 p) { driver->tap(p.x, p.y); }
+    // The finger at a point: down, moved there, lifted there.
+    void press(engine::Vec2 p) { driver->press(p.x, p.y); }
+    void move(engine::Vec2 p) { driver->move(p.x, p.y); }
+    void release(engine::Vec2 p) { driver->release(p.x, p.y); }
+    // The same down on the node's centre, or moved to the point, each then a
+    // frame, so that what the touch started has run before the next check.
+    void grab(const engine::Node* node) {
+        pressOn(node);
+        driver->step();
+    }
+    void moveTo(engine::Vec2 p) {
+        move(p);
+        driver->step();
+    }
     // A finger down on the node's centre (it stays down).
     void pressOn(const engine::Node* node) {
         const engine::Vec2 p = centreOf(node);

@@ -61,19 +61,6 @@ protected:
     int step() const { return view->fetchRepairStep(); }
     ZelImage* piece(int i) const { return view->fetchBowlPieces()[static_cast<std::size_t>(i)]; }
 
-    // A finger down on the node's centre, then a frame.
-    void grab(const engine::Node* node) {
-        const engine::Vec2 p = centreOf(node);
-        driver->press(p.x, p.y);
-        driver->step();
-    }
-    // A move of the finger, then a frame.
-    void moveTo(engine::Vec2 p) {
-        driver->move(p.x, p.y);
-        driver->step();
-    }
-    void lift(engine::Vec2 p) { driver->release(p.x, p.y); }
-
     // Each task done in a 0.2 s drag into the middle of its window.
     void fixTable() {
         dragNodeTo(view->fetchTablePiece(), kTableWindow.middle(), 0.2);
@@ -98,10 +85,6 @@ protected:
         for (const std::string& line : linesWith("sound play \"" + file + "\""))
             out.push_back(line.substr(0, line.find(' ')));
         return out;
-    }
-    static std::string imageOf(const engine::Sprite* sprite) {
-        const std::string& path = sprite->getTexture()->getPath();
-        return path.substr(path.find_last_of('/') + 1);
     }
     engine::Vec2 menuAt() const { return view->fetchMenuButtonMenu()->getPosition(); }
 

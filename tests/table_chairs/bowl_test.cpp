@@ -53,7 +53,7 @@ TEST_F(Bowl, EachPieceDropsOnlyStrictlyInsideItsOwnWindow) {
                 EXPECT_EQ(piece(i)->getPosition(), c.finger);
                 EXPECT_EQ(timesPlayed("bowl.mp3"), bowlSounds);
             }
-            lift(c.finger);
+            release(c.finger);
         }
     }
 }
@@ -73,7 +73,7 @@ TEST_F(Bowl, FirstPieceAcceptsAWideWindowAndStillSnapsToItsPoint) {
         moveTo(c.finger);
         EXPECT_EQ(view->fetchBowlState(0), c.places ? View::kPlaced : View::kHeld);
         EXPECT_EQ(piece(0)->getPosition(), c.places ? engine::Vec2(695, 483) : c.finger);
-        lift(c.finger);
+        release(c.finger);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(Bowl, ALetGoPieceGlidesHomeAndCanBeTakenAgainAPlacedOneCannot) {
     openAtBowl();
     grab(piece(1));
     moveTo(kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     EXPECT_EQ(view->fetchBowlState(1), View::kAtHome);
     wait(0.19);
     EXPECT_NE(piece(1)->getPosition(), kPieces[1].home);
@@ -91,12 +91,12 @@ TEST_F(Bowl, ALetGoPieceGlidesHomeAndCanBeTakenAgainAPlacedOneCannot) {
     // Taken again halfway home: the glide stops and the piece follows.
     grab(piece(1));
     moveTo(kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     wait(0.1);
     grab(piece(1));
     EXPECT_EQ(view->fetchBowlState(1), View::kHeld);
     moveTo(kPieces[1].window.middle());
-    lift(kPieces[1].window.middle());
+    release(kPieces[1].window.middle());
     wait(0.3);
     EXPECT_EQ(piece(1)->getPosition(), kPieces[1].snap);
     EXPECT_EQ(timesPlayed("Button.ogg"), 4);  // the table piece and three takes
@@ -104,7 +104,7 @@ TEST_F(Bowl, ALetGoPieceGlidesHomeAndCanBeTakenAgainAPlacedOneCannot) {
     // In place it no longer answers, nor does it follow a finger.
     grab(piece(1));
     moveTo(kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     wait(0.3);
     EXPECT_EQ(view->fetchBowlState(1), View::kPlaced);
     EXPECT_EQ(piece(1)->getPosition(), kPieces[1].snap);
@@ -125,12 +125,12 @@ TEST_F(Bowl, TheFirstFreePieceUnderTheFingerIsTaken) {
     EXPECT_EQ(view->fetchBowlState(0), View::kHeld);
     EXPECT_EQ(view->fetchBowlState(2), View::kAtHome);
     moveTo(kPieces[0].window.middle());
-    lift(kPieces[0].window.middle());
+    release(kPieces[0].window.middle());
 
     takeAt(shared);
     EXPECT_EQ(view->fetchBowlState(2), View::kHeld) << "piece 1 is placed; piece 3 comes next";
     EXPECT_EQ(view->fetchBowlState(3), View::kAtHome);
-    lift(shared);
+    release(shared);
     // A box's edge counts: piece 4's box starts at x 850.
     wait(0.3);
     driver->press(850, 548);
@@ -161,7 +161,7 @@ TEST_F(Bowl, AllFourInTurnToTheChair) {
     EXPECT_EQ(s.hi, engine::Vec2(236, 100));
 
     // The pieces are done with: touching them does nothing.
-    lift(kPieces[3].window.middle());
+    release(kPieces[3].window.middle());
     for (int i = 0; i < 4; ++i) {
         dragNodeTo(piece(i), kNowhere, 0.1);
         EXPECT_EQ(piece(i)->getPosition(), kPieces[i].snap);

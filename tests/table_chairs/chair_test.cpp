@@ -48,7 +48,7 @@ TEST_F(Chair, FixedOnlyStrictlyInsideTheWindow) {
         if (!c.fixes) {
             EXPECT_EQ(view->fetchChairLeg()->getPosition(), c.finger);
         }
-        lift(c.finger);
+        release(c.finger);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Chair, LetGoOutsideTheLegStaysHeldAndJumpsToTheNextMovingFinger) {
     openAtChair();
     grab(view->fetchChairLeg());
     moveTo(kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     EXPECT_EQ(menuAt(), engine::Vec2(70, 650));
     wait(1);
     EXPECT_EQ(view->fetchChairLeg()->getPosition(), kNowhere) << "no glide home";
@@ -92,7 +92,7 @@ TEST_F(Chair, LetGoOutsideTheLegStaysHeldAndJumpsToTheNextMovingFinger) {
     moveTo({800, 600});
     EXPECT_EQ(view->fetchChairLeg()->getPosition(), engine::Vec2(800, 600));
     EXPECT_EQ(menuAt(), kParked);
-    lift({800, 600});
+    release({800, 600});
     EXPECT_EQ(menuAt(), engine::Vec2(70, 650));
 
     driver->press(kLegHome.x, kLegHome.y);
@@ -143,7 +143,7 @@ TEST_F(Chair, TheFixingMoveFinishesTheActivity) {
         driver->advanceTo(t + 1.00);
         EXPECT_EQ(timesPlayed("setting button.mp3"), 1);
         EXPECT_EQ(view->fetchSettingsOpen(), 1) << "the unseen settings column opens";
-        lift(kLegWindow.middle());
+        release(kLegWindow.middle());
         driver->advanceTo(t + 5);
         EXPECT_EQ(timesPlayed("good work.ogg") + timesPlayed("fantastic work.ogg"), 1);
         EXPECT_EQ(isCompleteStage[6], 1);

@@ -38,7 +38,7 @@ TEST_F(TablePiece, FixedOnlyStrictlyInsideTheWindow) {
             EXPECT_EQ(step(), View::kTableHeld);
             EXPECT_EQ(view->fetchTablePiece()->getPosition(), c.finger);
         }
-        lift(c.finger);
+        release(c.finger);
         EXPECT_EQ(menuAt(), engine::Vec2(70, 650));
     }
 }
@@ -79,7 +79,7 @@ TEST_F(TablePiece, FixingTheTableTurnsToTheBowl) {
     EXPECT_EQ(s.hi, engine::Vec2(660, 583));
 
     // The finger lifting now changes nothing: the piece is in the table.
-    lift(kTableWindow.middle());
+    release(kTableWindow.middle());
     wait(0.5);
     EXPECT_EQ(step(), View::kBowlStage);
     EXPECT_EQ(view->fetchTablePiece()->getPosition(), engine::Vec2(10000, 327));
@@ -90,7 +90,7 @@ TEST_F(TablePiece, LetGoOutsideItGlidesHomeAndCanBeTakenAgain) {
     grab(view->fetchTablePiece());
     moveTo(kNowhere);
     EXPECT_EQ(view->fetchTablePiece()->getPosition(), kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     EXPECT_EQ(step(), View::kTableOffered);
     wait(0.29);
     EXPECT_NE(view->fetchTablePiece()->getPosition(), kTablePieceHome);
@@ -106,7 +106,7 @@ TEST_F(TablePiece, LetGoOutsideItGlidesHomeAndCanBeTakenAgain) {
     // Taken again, even halfway home, and this time fixed.
     grab(view->fetchTablePiece());
     moveTo(kNowhere);
-    lift(kNowhere);
+    release(kNowhere);
     wait(0.1);
     grab(view->fetchTablePiece());
     EXPECT_EQ(timesPlayed("Button.ogg"), 3);
