@@ -5,7 +5,6 @@
 
 #include "app/GameGlobals.h"
 #include "app/ScenePhoto.h"
-#include "engine/driver/PlayScript.h"
 #include "engine/render/Image.h"
 #include "tests/burger/BurgerFixture.h"
 
@@ -17,25 +16,16 @@ class BurgerPlay : public BurgerFixture {};
 
 TEST_F(BurgerPlay, FromTheHubToTheEatingScene) {
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/burger.play")) << script.error();
     bool sawFillings = false;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind == engine::PlayCommand::Kind::Shot) {
-            // The fillings' shot: one of each on the bun, and Next to press.
-            if (command.name.find("burger-fillings") != std::string::npos) {
-                sawFillings = true;
-                auto* burger = driver->layer<BurgerView>();
-                ASSERT_NE(burger, nullptr);
-                for (std::size_t i = 0; i < kFillingCount; ++i)
-                    EXPECT_EQ(burger->fetchPlaced(static_cast<Filling>(i)), 1) << i;
-                EXPECT_TRUE(burger->fetchNextMenu()->isEnabled());
-            }
-            continue;
-        }
-        std::string error;
-        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/burger.play", [&](const std::string& shot) {
+        // The fillings' shot: one of each on the bun, and Next to press.
+        if (shot.find("burger-fillings") == std::string::npos) return;
+        sawFillings = true;
+        auto* burger = driver->layer<BurgerView>();
+        ASSERT_NE(burger, nullptr);
+        for (std::size_t i = 0; i < kFillingCount; ++i) EXPECT_EQ(burger->fetchPlaced(static_cast<Filling>(i)), 1) << i;
+        EXPECT_TRUE(burger->fetchNextMenu()->isEnabled());
+    }));
     EXPECT_TRUE(sawFillings);
 
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{

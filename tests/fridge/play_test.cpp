@@ -2,8 +2,9 @@
 // selection and the hub into the activity, every stage to the done flag,
 // and back to the selection.
 #include <map>
+#include <string>
+#include <vector>
 
-#include "engine/driver/PlayScript.h"
 #include "tests/fridge/FridgeFixture.h"
 
 namespace {
@@ -22,8 +23,6 @@ protected:
 TEST_F(FridgePlay, FromLaunchToACleanFridgeAndBack) {
     test::writeParticleArt(*driver, {"ParticalCompletion.plist", "ButterflyCatch.plist"});
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/fridge.play")) << script.error();
 
     // The step each picture shows.
     const std::map<std::string, int> stepAt = {
@@ -31,33 +30,27 @@ TEST_F(FridgePlay, FromLaunchToACleanFridgeAndBack) {
         {"fridge-vegetables", 5}, {"fridge-throwing", 5},      {"fridge-done", 6},
     };
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind == engine::PlayCommand::Kind::Shot) {
-            const std::string name = command.name.substr(command.name.find_last_of('/') + 1);
-            const std::string stage = name.substr(0, name.find('.'));
-            shots.push_back(stage);
-            auto* f = driver->layer<FreezerCleaningView>();
-            if (const auto it = stepAt.find(stage); it != stepAt.end()) {
-                SCOPED_TRACE(stage);
-                ASSERT_NE(f, nullptr);
-                EXPECT_EQ(f->fetchCleaningStep(), it->second);
-            }
-            if (stage == "fridge-throwing") {
-                for (int i = 0; i < 4; ++i) EXPECT_EQ(f->fetchVegetableState(i), FreezerCleaningView::kThrown) << i;
-                EXPECT_EQ(f->fetchVegetableState(4), FreezerCleaningView::kInPlace);
-            }
-            if (stage == "fridge-done") {
-                EXPECT_EQ(isCompleteStage[1], 1);
-                EXPECT_EQ(imageOf(f->fetchFridgeDoor()), "Off-Freeze.png");
-            }
-            if (stage == "fridge-selection") {
-                EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
-            }
-            continue;
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/fridge.play", [&](const std::string& name) {
+        const std::string stage = name.substr(0, name.find('.'));
+        shots.push_back(stage);
+        auto* f = driver->layer<FreezerCleaningView>();
+        if (const auto it = stepAt.find(stage); it != stepAt.end()) {
+            SCOPED_TRACE(stage);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->fetchCleaningStep(), it->second);
         }
-        std::string error;
-        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-    }
+        if (stage == "fridge-throwing") {
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(f->fetchVegetableState(i), FreezerCleaningView::kThrown) << i;
+            EXPECT_EQ(f->fetchVegetableState(4), FreezerCleaningView::kInPlace);
+        }
+        if (stage == "fridge-done") {
+            EXPECT_EQ(isCompleteStage[1], 1);
+            EXPECT_EQ(imageOf(f->fetchFridgeDoor()), "Off-Freeze.png");
+        }
+        if (stage == "fridge-selection") {
+            EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
+        }
+    }));
     EXPECT_EQ(shots.size(), 7u);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> SplashScreen",

@@ -2,8 +2,9 @@
 // launch through the selection and the hub into the oven, to the closed
 // door, and back to the selection.
 #include <algorithm>
+#include <string>
+#include <vector>
 
-#include "engine/driver/PlayScript.h"
 #include "tests/oven/OvenFixture.h"
 
 namespace {
@@ -15,22 +16,14 @@ class OvenPlay : public OvenFixture {};
 TEST_F(OvenPlay, FromLaunchThroughTheHubToTheRepairedOvenAndBack) {
     writeParticles();
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/oven.play")) << script.error();
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind != engine::PlayCommand::Kind::Shot) {
-            std::string error;
-            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-            continue;
-        }
-        // What each picture shows, instead of the picture.
-        const std::string stage = command.name.substr(command.name.rfind('/') + 1);
+    // What each picture shows, instead of the picture.
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/oven.play", [&](const std::string& stage) {
         shots.push_back(stage);
         SCOPED_TRACE(stage);
         if (stage == "oven-selection.png") {
             EXPECT_EQ(driver->sceneName(), "LevelSelectionView");
-            continue;
+            return;
         }
         view = driver->layer<OvenRepairingView>();
         ASSERT_NE(view, nullptr);
@@ -55,7 +48,7 @@ TEST_F(OvenPlay, FromLaunchThroughTheHubToTheRepairedOvenAndBack) {
             EXPECT_EQ(s().repairStep, 9);
             EXPECT_EQ(isCompleteStage[5], 1);
         }
-    }
+    }));
     EXPECT_EQ(shots, (std::vector<std::string>{"oven-dirty.png", "oven-wiped.png", "oven-panel.png", "oven-wires.png",
                                                "oven-toolbox.png", "oven-gear.png", "oven-door.png", "oven-done.png",
                                                "oven-selection.png"}));

@@ -1,6 +1,8 @@
 // The repair hub's play, as a person runs it: from launch through the
 // selection into the hub, a sparkle, and the stove spot into its activity.
-#include "engine/driver/PlayScript.h"
+#include <string>
+#include <vector>
+
 #include "tests/repair_hub/HubFixture.h"
 
 namespace {
@@ -12,24 +14,16 @@ class HubPlay : public HubFixture {};
 TEST_F(HubPlay, FromLaunchIntoTheStoveActivity) {
     writeParticles();
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/repair-hub.play")) << script.error();
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind == engine::PlayCommand::Kind::Shot) {
-            // What each picture shows, instead of the picture.
-            shots.push_back(command.name);
-            if (command.name.find("repair-hub-sparkle") != std::string::npos) {
-                auto* hub = driver->layer<MainRepairingView>();
-                ASSERT_NE(hub, nullptr);
-                EXPECT_EQ(hub->fetchSparkle()->getPosition(), engine::Vec2(332, 465));
-                EXPECT_GT(hub->fetchSparkle()->getParticleCount(), 0u);
-            }
-            continue;
-        }
-        std::string error;
-        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-    }
+    // What each picture shows, instead of the picture.
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/repair-hub.play", [&](const std::string& shot) {
+        shots.push_back(shot);
+        if (shot.find("repair-hub-sparkle") == std::string::npos) return;
+        auto* hub = driver->layer<MainRepairingView>();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->fetchSparkle()->getPosition(), engine::Vec2(332, 465));
+        EXPECT_GT(hub->fetchSparkle()->getParticleCount(), 0u);
+    }));
     EXPECT_EQ(shots.size(), 4u);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> SplashScreen",

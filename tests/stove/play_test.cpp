@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver/PlayScript.h"
 #include "tests/stove/StoveFixture.h"
 
 namespace {
@@ -24,23 +23,15 @@ protected:
 
 TEST_F(StovePlay, FromLaunchToTheFinishedStoveAndBackThenAgain) {
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/stove.play")) << script.error();
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind != engine::PlayCommand::Kind::Shot) {
-            std::string error;
-            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-            continue;
-        }
-        // What each picture shows, instead of the picture.
-        const std::string& name = command.name;
+    // What each picture shows, instead of the picture.
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/stove.play", [&](const std::string& name) {
         shots.push_back(name);
         SCOPED_TRACE(name);
         auto* view = driver->layer<StoveRepairingView>();
         if (name.find("stove-selection") != std::string::npos) {
             EXPECT_EQ(view, nullptr);
-            continue;
+            return;
         }
         ASSERT_NE(view, nullptr);
         const stove_test::Nodes& n = view->fetchNodes();
@@ -63,7 +54,7 @@ TEST_F(StovePlay, FromLaunchToTheFinishedStoveAndBackThenAgain) {
             EXPECT_EQ(view->fetchPieceState(2), 3);
             EXPECT_FALSE(n.pipeLayer->isVisible());
         }
-    }
+    }));
     EXPECT_EQ(shots.size(), 9u);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> SplashScreen",

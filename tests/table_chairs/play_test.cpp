@@ -1,7 +1,9 @@
 // The table-and-chairs play, as the README's command runs it: from launch
 // through the selection and the hub into the activity, every task, the
 // flag, and out through the menu button.
-#include "engine/driver/PlayScript.h"
+#include <string>
+#include <vector>
+
 #include "tests/table_chairs/TableChairsFixture.h"
 
 namespace {
@@ -10,19 +12,11 @@ class TableChairsPlay : public test::SceneFixture {};
 
 TEST_F(TableChairsPlay, FromLaunchThroughEveryRepairAndOut) {
     bootGame();
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_PLAYS_DIR "/table-chairs.play")) << script.error();
     std::vector<std::string> shots;
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind != engine::PlayCommand::Kind::Shot) {
-            std::string error;
-            ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-            continue;
-        }
-        // What each picture shows, instead of the picture.
-        shots.push_back(command.name.substr(command.name.find_last_of('/') + 1));
+    // What each picture shows, instead of the picture.
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_PLAYS_DIR "/table-chairs.play", [&](const std::string& shot) {
+        shots.push_back(shot);
         auto* view = driver->layer<TableChairRepairingView>();
-        const std::string& shot = shots.back();
         if (shot == "table-chairs-start.png") {
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->fetchRepairStep(), TableChairRepairingView::kTableOffered);
@@ -42,7 +36,7 @@ TEST_F(TableChairsPlay, FromLaunchThroughEveryRepairAndOut) {
             EXPECT_EQ(view->fetchLegState(), TableChairRepairingView::kPlaced);
             EXPECT_EQ(isCompleteStage[6], 1);
         }
-    }
+    }));
     EXPECT_EQ(shots, (std::vector<std::string>{"table-chairs-hub.png", "table-chairs-start.png",
                                                "table-chairs-table.png", "table-chairs-bowl-three.png",
                                                "table-chairs-bowl.png", "table-chairs-chair.png",

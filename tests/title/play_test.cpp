@@ -1,5 +1,7 @@
 // The demo play, end to end from launch, as the README's command runs it.
-#include "engine/driver/PlayScript.h"
+#include <string>
+#include <vector>
+
 #include "tests/title/GameFixture.h"
 
 namespace {
@@ -8,22 +10,9 @@ using title_test::GameFixture;
 
 class DemoPlay : public GameFixture {};
 
-std::vector<std::string> withPrefix(const std::vector<std::string>& lines, const std::string& needle) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-        if (line.find(needle) != std::string::npos) out.push_back(line);
-    return out;
-}
-
 TEST_F(DemoPlay, FromLaunchToTheTitleAgain) {
-    engine::PlayScript script;
-    ASSERT_TRUE(script.load(KITCHEN_DEMO_PLAY)) << script.error();
-    ASSERT_TRUE(driver->boot(std::make_unique<AppDelegate>()));
-    for (const engine::PlayCommand& command : script.commands()) {
-        if (command.kind == engine::PlayCommand::Kind::Shot) continue;  // pictures are the binary's business
-        std::string error;
-        ASSERT_TRUE(engine::runPlayCommand(*driver, command, error)) << error;
-    }
+    ASSERT_NO_FATAL_FAILURE(bootGame());
+    ASSERT_NO_FATAL_FAILURE(runPlay(KITCHEN_DEMO_PLAY));  // pictures are the binary's business
 
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{
                                 "0.000 scene none -> SplashScreen",
@@ -35,17 +24,16 @@ TEST_F(DemoPlay, FromLaunchToTheTitleAgain) {
                                 "18.010 scene MainRepairingView -> LevelSelectionView via TransitionFade 0.100",
                                 "19.510 scene LevelSelectionView -> HelloWorld",
                             }));
-    const std::vector<std::string> lines = driver->events().lines();
     // One advertisement request per menu button, just before its fade.
-    EXPECT_EQ(withPrefix(lines, "showInterstitialAd"),
+    EXPECT_EQ(linesWith("showInterstitialAd"),
               (std::vector<std::string>{"14.500 host ZelActivity.showInterstitialAd ()V",
                                         "18.000 host ZelActivity.showInterstitialAd ()V"}));
     // The banner, 1.8 s after each selection was shown.
-    EXPECT_EQ(withPrefix(lines, "adshow"), (std::vector<std::string>{"12.810 host AppActivity.adshow ()V",
-                                                                     "16.310 host AppActivity.adshow ()V"}));
+    EXPECT_EQ(linesWith("adshow"),
+              (std::vector<std::string>{"12.810 host AppActivity.adshow ()V", "16.310 host AppActivity.adshow ()V"}));
     // The front screens' and the menu buttons' sounds (the hubs have prompts of their own).
     std::vector<std::string> frontSounds;
-    for (const std::string& line : withPrefix(lines, "sound play"))
+    for (const std::string& line : linesWith("sound play"))
         for (const char* file : {"\"selection .mp3\"", "\"Pancrumb .mp3\"", "\"other button.mp3\""})
             if (line.find(file) != std::string::npos) frontSounds.push_back(line.substr(0, line.find(" id=")));
     EXPECT_EQ(frontSounds,
@@ -58,7 +46,7 @@ TEST_F(DemoPlay, FromLaunchToTheTitleAgain) {
                   "18.000 sound play \"other button.mp3\"",
                   "19.000 sound play \"selection .mp3\"",  // home
               }));
-    EXPECT_EQ(withPrefix(lines, "kv set Scale_Ratio 0.85"),
+    EXPECT_EQ(linesWith("kv set Scale_Ratio 0.85"),
               (std::vector<std::string>{"0.510 kv set Scale_Ratio 0.85", "19.510 kv set Scale_Ratio 0.85"}));
 }
 
