@@ -65,6 +65,17 @@ struct KitFixture : ::testing::Test {
     }
 };
 
+// One bare node on the layer, for the tests of moves run on it.
+struct NodeFixture : KitFixture {
+    engine::Node* node = nullptr;
+    void SetUp() override {
+        KitFixture::SetUp();
+        node = engine::Node::create();
+        layer->addChild(node);
+    }
+    int running() const { return static_cast<int>(node->getNumberOfRunningActions()); }
+};
+
 // Records the touches the scene layer's own listener hears.
 struct LayerEar {
     std::vector<std::string> heard;

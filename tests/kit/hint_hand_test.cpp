@@ -7,15 +7,7 @@ using namespace kit_test;
 
 namespace {
 
-struct HintHandFixture : KitFixture {
-    engine::Node* hand = nullptr;
-    void SetUp() override {
-        KitFixture::SetUp();
-        hand = engine::Node::create();
-        layer->addChild(hand);
-    }
-    int running() const { return static_cast<int>(hand->getNumberOfRunningActions()); }
-};
+using HintHandFixture = NodeFixture;
 
 struct FormCase {
     const char* name;
@@ -35,62 +27,62 @@ TEST_F(HintHandFixture, CommonFormPopsInAtTheDelayAndSwingsAlongItsAxisAtItsTime
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
-        hand->stopAllActions();
-        hand->setVisible(false);
-        hand->setScale(1);
-        hand->setRotation(0);
-        ZelHintHand::applyHintHand(hand, {300, 400}, c.horizontal, -90, 320, 4, c.times);
-        EXPECT_EQ(hand->getPosition(), engine::Vec2(300, 400));
-        EXPECT_FLOAT_EQ(hand->getRotation(), -90);
-        EXPECT_TRUE(hand->isVisible());
-        EXPECT_FLOAT_EQ(hand->getScale(), 0);
+        node->stopAllActions();
+        node->setVisible(false);
+        node->setScale(1);
+        node->setRotation(0);
+        ZelHintHand::applyHintHand(node, {300, 400}, c.horizontal, -90, 320, 4, c.times);
+        EXPECT_EQ(node->getPosition(), engine::Vec2(300, 400));
+        EXPECT_FLOAT_EQ(node->getRotation(), -90);
+        EXPECT_TRUE(node->isVisible());
+        EXPECT_FLOAT_EQ(node->getScale(), 0);
 
         advance(c.times.there);
-        EXPECT_EQ(hand->getPosition(), c.turn);
+        EXPECT_EQ(node->getPosition(), c.turn);
         advance(c.back);
-        EXPECT_EQ(hand->getPosition(), engine::Vec2(300, 400));
+        EXPECT_EQ(node->getPosition(), engine::Vec2(300, 400));
         advance(3.99 - c.times.there - c.back);
-        EXPECT_FLOAT_EQ(hand->getScale(), 0) << "popped in early";
+        EXPECT_FLOAT_EQ(node->getScale(), 0) << "popped in early";
         advance(0.01);
-        EXPECT_FLOAT_EQ(hand->getScale(), 1);
+        EXPECT_FLOAT_EQ(node->getScale(), 1);
         // Out again at the first round's turn after the pop-in.
         double out = c.times.there;
         while (out <= 4) out += c.times.there + c.back;
         advance(out - 4);
-        EXPECT_EQ(hand->getPosition(), c.turn);
+        EXPECT_EQ(node->getPosition(), c.turn);
         EXPECT_EQ(running(), 1) << "the swing stopped";
     }
 }
 
 // Each move stops what the hand was doing, so a new hint never mixes with the last.
 TEST_F(HintHandFixture, EachMoveStopsTheHandsEarlierActions) {
-    ZelHintHand::applyHintHand(hand, {100, 100}, true, 0, 200, 1, {0.5, 0.5, 1.0});
-    ZelHintHand::applyStopAt(hand, {10000, 10000});
+    ZelHintHand::applyHintHand(node, {100, 100}, true, 0, 200, 1, {0.5, 0.5, 1.0});
+    ZelHintHand::applyStopAt(node, {10000, 10000});
     EXPECT_EQ(running(), 0);
     advance(1.5);
-    EXPECT_EQ(hand->getPosition(), engine::Vec2(10000, 10000));
-    EXPECT_FLOAT_EQ(hand->getScale(), 0) << "a stopped pop-in still ran";
+    EXPECT_EQ(node->getPosition(), engine::Vec2(10000, 10000));
+    EXPECT_FLOAT_EQ(node->getScale(), 0) << "a stopped pop-in still ran";
 
     // Shown at once, even though its pop-in was cut short.
-    ZelHintHand::applyPopIn(hand, {50, 60}, 3);
-    hand->setVisible(false);
-    ZelHintHand::applyShow(hand, {70, 80});
+    ZelHintHand::applyPopIn(node, {50, 60}, 3);
+    node->setVisible(false);
+    ZelHintHand::applyShow(node, {70, 80});
     EXPECT_EQ(running(), 0);
-    EXPECT_EQ(hand->getPosition(), engine::Vec2(70, 80));
-    EXPECT_FLOAT_EQ(hand->getScale(), 1);
-    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(node->getPosition(), engine::Vec2(70, 80));
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+    EXPECT_TRUE(node->isVisible());
 }
 
 // The bare pop-in leaves the hand's visibility to the scene.
 TEST_F(HintHandFixture, PopInKeepsAHiddenHandHidden) {
-    hand->setVisible(false);
-    ZelHintHand::applyPopIn(hand, {50, 60}, 0.5);
-    EXPECT_EQ(hand->getPosition(), engine::Vec2(50, 60));
+    node->setVisible(false);
+    ZelHintHand::applyPopIn(node, {50, 60}, 0.5);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(50, 60));
     advance(0.49);
-    EXPECT_FLOAT_EQ(hand->getScale(), 0);
+    EXPECT_FLOAT_EQ(node->getScale(), 0);
     advance(0.01);
-    EXPECT_FLOAT_EQ(hand->getScale(), 1);
-    EXPECT_FALSE(hand->isVisible());
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+    EXPECT_FALSE(node->isVisible());
 }
 
 }  // namespace

@@ -7,15 +7,7 @@ using namespace kit_test;
 
 namespace {
 
-struct MovesFixture : KitFixture {
-    engine::Node* node = nullptr;
-    void SetUp() override {
-        KitFixture::SetUp();
-        node = engine::Node::create();
-        layer->addChild(node);
-    }
-    int running() const { return static_cast<int>(node->getNumberOfRunningActions()); }
-};
+using MovesFixture = NodeFixture;
 
 struct Sample {
     double at;  // seconds since the action was run
