@@ -49,7 +49,7 @@ TEST_F(FrankiePlay, FromLaunchThroughTheFrankieToTwoBitesEaten) {
     EXPECT_EQ(IsMaking, 3);
 
     // Every stage was reached, in order.
-    const char* prompts[] = {
+    const std::vector<std::string> prompts = {
         "Level Changing.mp3",
         "lets make a frankie.ogg",
         "take some dough and make round .mp3",
@@ -64,13 +64,7 @@ TEST_F(FrankiePlay, FromLaunchThroughTheFrankieToTwoBitesEaten) {
         "hey it is ready to have.ogg",
         "Eat.mp3",
     };
-    const std::vector<std::string> files = played();
-    auto from = files.begin();
-    for (const char* prompt : prompts) {
-        SCOPED_TRACE(prompt);
-        from = std::find(from, files.end(), prompt);
-        ASSERT_NE(from, files.end());
-    }
+    ASSERT_TRUE(playedInOrder(prompts));
     EXPECT_EQ(timesPlayed("Level Changing.mp3"), 1);
     EXPECT_EQ(timesPlayed("ketchup bottle press.mp3"), 2);
     EXPECT_EQ(timesPlayed("salt and pepper sprinkle.mp3"), 2);

@@ -1,7 +1,6 @@
 // The oven's play, as the README's command runs it (placeholder art): from
 // launch through the selection and the hub into the oven, to the closed
 // door, and back to the selection.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +60,7 @@ TEST_F(OvenPlay, FromLaunchThroughTheHubToTheRepairedOvenAndBack) {
                                 "33.570 scene OvenRepairingView -> LevelSelectionView via TransitionFade 0.100",
                             }));
     // Every stage spoke, in order.
-    const char* prompts[] = {
+    const std::vector<std::string> prompts = {
         "hey my oven is not working.mp3",
         "need to clean the oven first.mp3",
         "cloth rub.mp3",
@@ -74,13 +73,7 @@ TEST_F(OvenPlay, FromLaunchThroughTheHubToTheRepairedOvenAndBack) {
         "now the oven is working.mp3",
         "microwave open & close.mp3",
     };
-    const std::vector<std::string> files = played();
-    auto from = files.begin();
-    for (const char* prompt : prompts) {
-        SCOPED_TRACE(prompt);
-        from = std::find(from, files.end(), prompt);
-        ASSERT_NE(from, files.end());
-    }
+    ASSERT_TRUE(playedInOrder(prompts));
     EXPECT_EQ(timesPlayed("wire join.mp3"), 3);
     EXPECT_EQ(timesPlayed("Sound Particle.ogg"), 4);
     EXPECT_EQ(isCompleteStage[5], 0) << "the family selection clears the flags";

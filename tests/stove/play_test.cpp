@@ -3,7 +3,6 @@
 // then a second visit in the same run, which finishes the stove again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,7 @@ TEST_F(StovePlay, FromLaunchToTheFinishedStoveAndBackThenAgain) {
                                 "28.010 scene StoveRepairingView -> LevelSelectionView via TransitionFade 0.100",
                             }));
     // Every prompt of the way, each once, in order.
-    const char* prompts[] = {
+    const std::vector<std::string> prompts = {
         "oh there is something wrong with gas stove.mp3",
         "wipe off the gas stove properly.ogg",
         "stove button jont.mp3",
@@ -75,14 +74,8 @@ TEST_F(StovePlay, FromLaunchToTheFinishedStoveAndBackThenAgain) {
         "now the gas stove is ready to use.mp3",
         "good work.ogg",
     };
-    const std::vector<std::string> files = played();
-    auto from = files.begin();
-    for (const char* prompt : prompts) {
-        SCOPED_TRACE(prompt);
-        EXPECT_EQ(timesPlayed(prompt), 1);
-        from = std::find(from, files.end(), prompt);
-        ASSERT_NE(from, files.end());
-    }
+    for (const std::string& prompt : prompts) EXPECT_EQ(timesPlayed(prompt), 1) << prompt;
+    ASSERT_TRUE(playedInOrder(prompts));
     EXPECT_EQ(timesPlayed("nail punch.mp3"), 4);
     EXPECT_EQ(timesPlayed("pipe.mp3"), 3);
     // The selection has cleared the flag again.

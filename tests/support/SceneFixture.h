@@ -115,6 +115,18 @@ protected:
         const auto files = played();
         return std::count(files.begin(), files.end(), file);
     }
+    // Success when the files were played in this order, whatever else
+    // played between them; else names the first one missing.
+    testing::AssertionResult playedInOrder(const std::vector<std::string>& files) {
+        const std::vector<std::string> all = played();
+        auto from = all.begin();
+        for (const std::string& file : files) {
+            from = std::find(from, all.end(), file);
+            if (from == all.end()) return testing::AssertionFailure() << "\"" << file << "\" not played in its turn";
+            ++from;
+        }
+        return testing::AssertionSuccess();
+    }
     // The id of the last effect played from the file (0: none).
     unsigned effectId(const std::string& file) {
         unsigned id = 0;
