@@ -69,6 +69,10 @@ public:
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
     const engine::Vec2& fetchTouchPoint() const { return touchPoint_; }
+    // The node's box in its parent's space holds the touch point, edges
+    // included: the hit test of the scenes, for nodes whose parent is the
+    // layer or a stage layer lying on it unmoved.
+    bool checkTouched(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint_); }
 
 protected:
     SceneLayer() = default;

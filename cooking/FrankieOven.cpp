@@ -29,7 +29,7 @@ constexpr void (FrankieView::*kLampTick)() = &FrankieView::setOpacity;
 
 void FrankieView::fold() {
     Nodes& n = nodes_;
-    if (hits(n.leftHalf) && !state_.leftTapped && state_.rightFolded) {
+    if (checkTouched(n.leftHalf) && !state_.leftTapped && state_.rightFolded) {
         ZelSound::playEffect("Button.ogg");
         state_.leftTapped = true;
         if (state_.foldState != 1) return;
@@ -50,7 +50,7 @@ void FrankieView::fold() {
 
         parkHand(n.hintHand);
         ZelHintHand::applyPopIn(n.ovenHand, {100, 346}, 1.5);
-    } else if (hits(n.rightHalf)) {
+    } else if (checkTouched(n.rightHalf)) {
         ZelSound::playEffect("Button.ogg");
         state_.foldState = 1;
         state_.rightFolded = true;
@@ -73,7 +73,7 @@ void FrankieView::tapOven(int step) {
     Nodes& n = nodes_;
     switch (step) {
         case kCloseDoor:
-            if (!hits(n.door)) return;
+            if (!checkTouched(n.door)) return;
             n.door->runAction(engine::MoveTo::create(0.5, {398, 341}));
             pointHand(n.ovenHand, {930, 282});
             n.ovenHand->runAction(swing({920, 282}, 0.3, {930, 282}, 0.3));
@@ -83,7 +83,7 @@ void FrankieView::tapOven(int step) {
             break;
 
         case kStartOven:
-            if (!hits(n.key)) return;
+            if (!checkTouched(n.key)) return;
             n.key->setRotation(90);
             schedule(kLampTick, 0.1f);
             n.fan->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0, 360)));
@@ -100,7 +100,7 @@ void FrankieView::tapOven(int step) {
             break;
 
         case kStopOven:
-            if (!hits(n.key)) return;
+            if (!checkTouched(n.key)) return;
             ZelSound::playEffect("Button.ogg");
             n.fan->stopAllActions();
             n.key->runAction(engine::RotateTo::create(0.3, 0));
@@ -112,7 +112,7 @@ void FrankieView::tapOven(int step) {
             break;
 
         case kOpenDoor:
-            if (!hits(n.door)) return;
+            if (!checkTouched(n.door)) return;
             n.door->runAction(engine::MoveTo::create(0.5, {-200, 341}));
             n.oven->runAction(
                 engine::Sequence::create(engine::DelayTime::create(1.0), engine::MoveTo::create(0.5, {-2000, 0})));

@@ -22,14 +22,14 @@ FrankieView::Bottle FrankieView::chilli() {
 // --- Picking up (touch began) ---------------------------------------------------------
 
 void FrankieView::pickUp() {
-    if (state_.tomatoState == 0 && hits(nodes_.tomatoBottle))
+    if (state_.tomatoState == 0 && checkTouched(nodes_.tomatoBottle))
         pickUpSauce(tomato(), kTomato.pickHand);
-    else if (state_.chilliState == 0 && hits(nodes_.chilliBottle))
+    else if (state_.chilliState == 0 && checkTouched(nodes_.chilliBottle))
         pickUpSauce(chilli(), kChilli.pickHand);
 
-    if (state_.saltState == 0 && hits(nodes_.saltShaker))
+    if (state_.saltState == 0 && checkTouched(nodes_.saltShaker))
         pickUpShaker(nodes_.saltShaker, nodes_.pepperShaker, state_.saltState);
-    else if (state_.pepperState == 0 && hits(nodes_.pepperShaker))
+    else if (state_.pepperState == 0 && checkTouched(nodes_.pepperShaker))
         pickUpShaker(nodes_.pepperShaker, nodes_.saltShaker, state_.pepperState);
 }
 

@@ -35,7 +35,6 @@ constexpr std::array<const char*, 3> kDoughImages{"roti_after_2.png", "roti_afte
 // Far enough to be neither seen nor hit.
 constexpr engine::Vec2 kParked{10000, 10000};
 
-
 engine::FiniteTimeAction* trayMove(engine::Vec2 to) {
     return engine::EaseBackInOut::create(engine::MoveTo::create(1.0, to));
 }
@@ -291,12 +290,10 @@ void FrankieView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     if (step == kSauces) dropHeld();
 }
 
-bool FrankieView::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint_); }
-
 // --- Dough ----------------------------------------------------------------------------
 
 void FrankieView::tapDough() {
-    if (state_.doughTaps >= 3 || !hits(nodes_.dough)) return;
+    if (state_.doughTaps >= 3 || !checkTouched(nodes_.dough)) return;
     ZelSound::playEffect("selection .mp3");
     nodes_.dough->setTexture(kDoughImages[static_cast<std::size_t>(state_.doughTaps)]);
     ++state_.doughTaps;

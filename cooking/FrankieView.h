@@ -212,7 +212,6 @@ private:
     // it unseen).
     static void pointHand(engine::Sprite* hand, engine::Vec2 at);
     static void parkHand(engine::Sprite* hand);
-    bool hits(const engine::Node* node) const;
 
     State state_;
     Nodes nodes_;

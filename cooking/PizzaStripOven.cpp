@@ -238,13 +238,13 @@ void PizzaView::showHandSwinging(engine::Vec2 at, engine::Vec2 turn) {
 
 void PizzaView::tapOven() {
     Nodes& n = nodes_;
-    if (step_ == 9 && hits(n.door)) {
+    if (step_ == 9 && checkTouched(n.door)) {
         playEffectStep(3);
         n.door->runAction(engine::MoveTo::create(0.5, kDoorClosed));
         step_ = 10;
         nodes_.hand->setRotation(0);
         showHandSwinging({930, 282}, {920, 282});
-    } else if (step_ == 10 && hits(n.key)) {
+    } else if (step_ == 10 && checkTouched(n.key)) {
         playEffectStep(4);
         step_ = 11;
         n.key->setRotation(90);
@@ -254,7 +254,7 @@ void PizzaView::tapOven() {
         schedule(&PizzaView::ChangeTime, 0.5f, 9, 0.5f);
         n.hand->setScale(0);
         n.hand->runAction(after(5, engine::ScaleTo::create(0, 1)));
-    } else if (step_ == 11 && hits(n.key)) {
+    } else if (step_ == 11 && checkTouched(n.key)) {
         step_ = 12;
         n.fan->stopAllActions();
         n.key->runAction(engine::RotateTo::create(0.3, 0));
@@ -265,7 +265,7 @@ void PizzaView::tapOven() {
         n.ovenPizza->setTexture(engine::TextureCache::getInstance()->addImage("oven pizza after.png"));
         showHandSwinging({731, 331}, {721, 331});
         ZelSound::playEffect("Button.ogg");
-    } else if (step_ == 12 && hits(n.door)) {
+    } else if (step_ == 12 && checkTouched(n.door)) {
         playEffectStep(3);
         n.door->runAction(engine::MoveTo::create(0.5, kDoorOpened));
         step_ = 13;

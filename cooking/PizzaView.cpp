@@ -97,29 +97,27 @@ void PizzaView::buildShakers() {
 
 // --- Touches -----------------------------------------------------------------------
 
-bool PizzaView::hits(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint_); }
-
 bool PizzaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     lastDragPoint_ = touchPoint_;
     Nodes& n = nodes_;
 
-    if (step_ == 3 && hits(n.cheeseBlock)) {
+    if (step_ == 3 && checkTouched(n.cheeseBlock)) {
         ZelSound::playEffect("Button.ogg");
         n.cheeseBlock->stopAllActions();
         n.cheeseBlock->setLocalZOrder(2);
         step_ = 4;
         HintHandAnimation(347, 499, false, -90, 489, 0);
-    } else if (step_ == 1 && hits(n.bottle)) {
+    } else if (step_ == 1 && checkTouched(n.bottle)) {
         ZelSound::playEffect("Button.ogg");
         n.bottle->stopAllActions();
         step_ = 2;
         const engine::Vec2 blob = n.blobs[static_cast<std::size_t>(blobCount_)]->getPosition();
         HintHandAnimations(static_cast<int>(blob.x), static_cast<int>(blob.y), false, -90,
                            static_cast<int>(blob.y) - 10, 0);
-    } else if (step_ == 0 && hits(n.dough)) {
+    } else if (step_ == 0 && checkTouched(n.dough)) {
         tapDough();
-    } else if (step_ == 5 && hits(n.grater)) {
+    } else if (step_ == 5 && checkTouched(n.grater)) {
         ZelSound::playEffect("Button.ogg");
         n.grater->stopAllActions();
         n.grater->setRotation(0);
@@ -315,9 +313,9 @@ void PizzaView::takeShaker() {
         shaker->setLocalZOrder(10000);
         other->setLocalZOrder(9999);
     };
-    if (hits(n.salt) && saltState_ == 0) {
+    if (checkTouched(n.salt) && saltState_ == 0) {
         take(n.salt, n.saltSprinkle, n.pepper, saltState_);
-    } else if (hits(n.pepper) && pepperState_ == 0) {
+    } else if (checkTouched(n.pepper) && pepperState_ == 0) {
         take(n.pepper, n.pepperSprinkle, n.salt, pepperState_);
     }
 }

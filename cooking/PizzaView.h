@@ -147,7 +147,6 @@ private:
     void buildShakers();
 
     // Touches.
-    bool hits(const engine::Node* node) const;
     void tapDough();
     void pourSauce();
     void placeCheeseBlock();

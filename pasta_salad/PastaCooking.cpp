@@ -29,7 +29,7 @@ void PastaView::choosePasta() {
     engine::Sprite* box = nullptr;
     for (std::size_t column = 0; column < 3 && box == nullptr; ++column) {
         for (std::size_t k = 0; k < 3 && box == nullptr; ++k) {
-            if (!isHit(pastaBoxes[column][k])) continue;
+            if (!checkTouched(pastaBoxes[column][k])) continue;
             box = pastaBoxes[column][k];
             kind = static_cast<int>(k) + 1;
         }

@@ -27,11 +27,11 @@ void PastaView::tossOntoPlate(engine::Sprite* item, double wait, float scale, en
 void PastaView::platingTests() {
     switch (platingStep) {
         case 0:
-            if (isHit(vegetableBowl)) tipFirstBowl();
+            if (checkTouched(vegetableBowl)) tipFirstBowl();
             break;
         case 1:
             // A tap before the bowl is back would carry the second pieces off the plate.
-            if (isHit(vegetableBowl) && secondBowlReady) tipSecondBowl();
+            if (checkTouched(vegetableBowl) && secondBowlReady) tipSecondBowl();
             break;
         case 2:
             plateChillies();
@@ -94,7 +94,7 @@ void PastaView::EnabledGarlicTray() {
 bool PastaView::plateAllIfOneIsHit(const std::array<engine::Sprite*, 3>& items,
                                    const std::array<engine::Vec2, 3>& targets) {
     bool hit = false;
-    for (engine::Sprite* item : items) hit = hit || isHit(item);
+    for (engine::Sprite* item : items) hit = hit || checkTouched(item);
     if (!hit) return false;
     ZelSound::playEffect("Button.ogg");
     for (std::size_t j = 0; j < 3; ++j) tossOntoPlate(items[j], 0.3 * static_cast<double>(j + 1), 0, targets[j], 100);
@@ -125,7 +125,7 @@ void PastaView::pickBottle(int first, int last) {
     for (int b = first; b <= last; ++b) {
         const BottleRow& row = kBottles[static_cast<std::size_t>(b)];
         engine::Sprite* bottle = this->*row.bottle;
-        if (!isHit(bottle) || this->*row.state != 0) continue;
+        if (!checkTouched(bottle) || this->*row.state != 0) continue;
         ZelSound::playEffect("Button.ogg");
         holdingBottle = 1;
         this->*row.state = 1;

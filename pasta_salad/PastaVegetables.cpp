@@ -34,7 +34,7 @@ void PastaView::chooseVegetable() {
     int taken = -1;
     for (std::size_t i = 0; i < 2 && taken < 0; ++i) {
         for (int v = 0; v < kVegetableCount && taken < 0; ++v) {
-            if (vegetableChosen[static_cast<std::size_t>(v)] == 0 && isHit(vegetableSprites(v)[i])) taken = v;
+            if (vegetableChosen[static_cast<std::size_t>(v)] == 0 && checkTouched(vegetableSprites(v)[i])) taken = v;
         }
     }
     if (taken < 0 || vegetableCount > 1) return;

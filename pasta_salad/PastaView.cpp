@@ -216,7 +216,6 @@ void PastaView::StopAllEffect() { ZelSound::stopAllEffects(); }
 
 // --- Helpers ------------------------------------------------------------------------------
 
-
 void PastaView::jumpLayer(engine::Layer* layer, double wait, engine::Vec2 to) {
     layer->runAction(after(wait, engine::MoveTo::create(0, to)));
 }
@@ -236,8 +235,6 @@ void PastaView::popInHintHand(float rotation, engine::Vec2 at, float wait, engin
 
 // --- Touches ------------------------------------------------------------------------------
 
-bool PastaView::isHit(const engine::Node* node) const { return node->getBoundingBox().containsPoint(touchPoint_); }
-
 bool PastaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     switch (cookingStep) {
@@ -245,13 +242,13 @@ bool PastaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
             choosePasta();
             break;
         case 1:
-            if (isHit(stoveSwitch)) switchStoveOn();
+            if (checkTouched(stoveSwitch)) switchStoveOn();
             break;
         case 2:
-            if (isHit(stoveSwitch)) switchStoveOff();
+            if (checkTouched(stoveSwitch)) switchStoveOff();
             break;
         case 3:
-            if (isHit(drainPan)) pickUpPan();
+            if (checkTouched(drainPan)) pickUpPan();
             break;
         case 5:
             chooseVegetable();

@@ -179,9 +179,6 @@ private:
     // Swaps a sprite's image, keeping its rectangle.
     static void imageChange(engine::Sprite* sprite, const char* image);
 
-    // Box in the parent's space against the touch point, edges included.
-    bool isHit(const engine::Node* node) const;
-
     // The hint hand: actions stopped, turned, at scale 0 at `at`; it pops
     // in after `wait` and runs `loop` (if any: a swing or a rock, which
     // last for ever) from now on.

@@ -140,7 +140,6 @@ constexpr int kCloseEffect = 1;
 constexpr int kOpenEffect = 2;
 constexpr int kWashEffect = 3;
 
-
 void place(ZelImage* s, engine::Vec2 at) { s->applyPosition(at.x, at.y); }
 
 // The position in the load or unload order of a step of that phase.
@@ -254,17 +253,13 @@ void DishWashingView::pointTo(engine::Vec2 at) {
 
 void DishWashingView::hideMarker() { ZelHintHand::applyStopAt(hintHand, kAway); }
 
-bool DishWashingView::touches(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
-
 // --- Touches ------------------------------------------------------------------------------
 
 bool DishWashingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     switch (washStep) {
         case 0:
-            if (touches(closedDoor)) openForLoading();
+            if (checkTouched(closedDoor)) openForLoading();
             break;
         case 1:
         case 3:
@@ -274,10 +269,10 @@ bool DishWashingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
             pickToLoad(loadOrderAt(washStep));
             break;
         case 11:
-            if (touches(basket)) shutForWashing();
+            if (checkTouched(basket)) shutForWashing();
             break;
         case 14:
-            if (touches(closedDoor)) openForUnloading();
+            if (checkTouched(closedDoor)) openForUnloading();
             break;
         case 15:
         case 17:
@@ -342,7 +337,7 @@ void DishWashingView::openForLoading() {
 void DishWashingView::pickToLoad(std::size_t order) {
     const LoadRow& load = kLoadOrder[order];
     const UtensilNodes& n = nodesOf(load.utensil);
-    if (!touches(n.item)) return;
+    if (!checkTouched(n.item)) return;
     ZelSound::playEffect("Button.ogg");
     ZelHintHand::applyStopAt(pointerHand, load.pointerAway);
     // Stops a glide home, too.
@@ -451,7 +446,7 @@ void DishWashingView::openForUnloading() {
 void DishWashingView::pickToUnload(std::size_t order) {
     const UnloadRow& unload = kUnloadOrder[order];
     ZelImage* item = nodesOf(unload.utensil).item;
-    if (!touches(item)) return;
+    if (!checkTouched(item)) return;
     ZelSound::playEffect("Button.ogg");
     item->stopAllActions();
     hideMarker();

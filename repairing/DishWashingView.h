@@ -89,7 +89,6 @@ private:
     };
     const UtensilNodes& nodesOf(Utensil u) const { return utensils[static_cast<std::size_t>(u)]; }
 
-    bool touches(const engine::Node* node) const;
     void pointTo(engine::Vec2 at);
     void hideMarker();
 

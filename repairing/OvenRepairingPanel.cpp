@@ -61,7 +61,7 @@ void OvenRepairingView::buildPanel() {
 
 void OvenRepairingView::openPanel() {
     Nodes& n = nodes_;
-    if (state_.cleanState != 2 || !touched(n.spinner) || n.panelLayer->isVisible()) return;
+    if (state_.cleanState != 2 || !checkTouched(n.spinner) || n.panelLayer->isVisible()) return;
     ZelSound::playEffect(kButtonSound);
     n.panelLayer->setVisible(true);
     parkHintHand(n.sceneHintHand);
@@ -93,16 +93,16 @@ void OvenRepairingView::panelBegan() {
             afterWireTap();
             break;
         case kStopGears:
-            if (touched(n.brokenGear)) stopGears();
+            if (checkTouched(n.brokenGear)) stopGears();
             break;
         case kPickBrokenGear:
-            if (touched(n.brokenGear)) pickBrokenGear();
+            if (checkTouched(n.brokenGear)) pickBrokenGear();
             break;
         case kPickNewGear:
-            if (touched(n.newGear)) pickNewGear();
+            if (checkTouched(n.newGear)) pickNewGear();
             break;
         case kCloseDoor:
-            if (touched(n.ovenDoor)) closeDoor();
+            if (checkTouched(n.ovenDoor)) closeDoor();
             break;
         default:
             break;
@@ -143,7 +143,7 @@ void OvenRepairingView::joinWire() {
         const Wire& wire = kWires[w];
         engine::Sprite* joined = n.joinedWire[w];
         if (joined->isVisible()) continue;
-        if (!touched(n.wireEnd[wire.ends[0]]) && !touched(n.wireEnd[wire.ends[1]])) continue;
+        if (!checkTouched(n.wireEnd[wire.ends[0]]) && !checkTouched(n.wireEnd[wire.ends[1]])) continue;
 
         for (std::size_t end : wire.ends) n.wireEnd[end]->setPosition(kParked);
         n.cutWire[w]->setPosition(kParked);

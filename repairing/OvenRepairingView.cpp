@@ -103,16 +103,12 @@ void OvenRepairingView::ActionNextButtonTest() {
 
 // --- Touches ---------------------------------------------------------------------------
 
-bool OvenRepairingView::touched(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
-
 bool OvenRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     if (!grabTowel()) openPanel();
     // Once the oven is clean the screw comes out wherever the panel is; before
     // that a touch on it does nothing at all.
-    if (state_.repairStep == kScrew && touched(nodes_.screw)) {
+    if (state_.repairStep == kScrew && checkTouched(nodes_.screw)) {
         if (state_.cleanState == 2) removeScrew();
         return true;
     }
@@ -137,7 +133,7 @@ void OvenRepairingView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 
 bool OvenRepairingView::grabTowel() {
     Nodes& n = nodes_;
-    if (state_.cleanState != 0 || !touched(n.towel)) return false;
+    if (state_.cleanState != 0 || !checkTouched(n.towel)) return false;
     n.towel->stopAllActions();
     n.towelHintHand->stopAllActions();
     state_.cleanState = 1;

@@ -142,8 +142,6 @@ private:
     void fitNewGear();
     void closeDoor();
 
-    bool touched(const engine::Node* node) const;
-
     State state_;
     Nodes nodes_;
 };

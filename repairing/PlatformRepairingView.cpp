@@ -190,27 +190,23 @@ void PlatformRepairingView::StopAllEffects() { ZelSound::stopAllEffects(); }
 
 // --- Touches ---------------------------------------------------------------------------
 
-bool PlatformRepairingView::isHit(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
-
 bool PlatformRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
-    if (isHit(driller) && drillerState == 0) {
+    if (checkTouched(driller) && drillerState == 0) {
         pickUpDriller();
         return true;
     }
-    if (trowelState == 0 && isHit(trowel) && drillerState == 2) {
+    if (trowelState == 0 && checkTouched(trowel) && drillerState == 2) {
         pickUpTrowel();
         return true;
     }
-    if (isHit(tilesButton) && tileDragState == 0 && trowelState == 2) {
+    if (checkTouched(tilesButton) && tileDragState == 0 && trowelState == 2) {
         if (tilePanelOpen == 0) openTilePanel();
         return true;
     }
     if (tilePanelOpen == 1 && tileDragState == 0) {
         for (std::size_t i = 0; i < tileChoice.size(); ++i) {
-            if (!isHit(tileChoice[i])) continue;
+            if (!checkTouched(tileChoice[i])) continue;
             pickUpTile(static_cast<int>(i) + 1);
             break;
         }

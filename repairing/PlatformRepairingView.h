@@ -87,8 +87,6 @@ protected:
 
 private:
     void addNodes();
-    // Box in the layer's space against the touch point, edges included.
-    bool isHit(const engine::Node* node) const;
 
     void pickUpDriller();
     void drill();

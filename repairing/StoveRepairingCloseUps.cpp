@@ -23,7 +23,6 @@ constexpr int kPinVoice = 15;
 constexpr int kPipeVoice = 1;
 constexpr int kPuzzleVoice = 16;
 
-
 engine::Layer* closeUpLayer(engine::Node* parent) {
     engine::Layer* layer = engine::Layer::create();
     layer->setContentSize({1024, 768});
@@ -69,18 +68,18 @@ void StoveRepairingView::openCloseUp(engine::Layer* layer, int voice) {
 }
 
 void StoveRepairingView::pinBegan() {
-    if (touches(n_.holeHotspot) && pinHeld == 0 && subTasksOpen && !closeUpOpen) {
+    if (checkTouched(n_.holeHotspot) && pinHeld == 0 && subTasksOpen && !closeUpOpen) {
         openCloseUp(n_.pinLayer, kPinVoice);
         pinState = kPinOpen;
         return;
     }
-    if (pinState == kPinOpen && touches(n_.pin) && pinHeld == 0) pinHeld = kPinPicked;
+    if (pinState == kPinOpen && checkTouched(n_.pin) && pinHeld == 0) pinHeld = kPinPicked;
 }
 
 void StoveRepairingView::pipeBegan() {
     // Under the hidden close-up the pipe's target lies below the main view's
     // pipe, so that is where the opening tap lands.
-    if (touches(n_.closeUpPipe) && pipeState == 0) {
+    if (checkTouched(n_.closeUpPipe) && pipeState == 0) {
         if (subTasksOpen && !closeUpOpen) {
             openCloseUp(n_.pipeLayer, kPipeVoice);
             pipeState = kPipeOpen;
@@ -91,7 +90,7 @@ void StoveRepairingView::pipeBegan() {
     // the close-up's last second and dropped away could never be put back.
     if (pipeState != kPipeOpen || stateOf(2) == stove::kPuzzleDone) return;
     for (int piece : kPieceOrder) {
-        if (!touches(pieceNode(piece))) continue;
+        if (!checkTouched(pieceNode(piece))) continue;
         ZelSound::playEffect("Button.ogg");
         stateOf(piece) = stove::kPieceDragged;
         pieceNode(piece)->stopAllActions();

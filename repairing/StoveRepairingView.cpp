@@ -172,18 +172,14 @@ void StoveRepairingView::ButtonAnimation() {
 
 // --- Touches ----------------------------------------------------------------------------
 
-bool StoveRepairingView::touches(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
-
 bool StoveRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     switch (repairStep) {
         case kTowelOffered:
-            if (touches(n_.towel)) takeTowel();
+            if (checkTouched(n_.towel)) takeTowel();
             break;
         case kKnobOffered:
-            if (touches(n_.knob)) takeKnob();
+            if (checkTouched(n_.knob)) takeKnob();
             break;
         default:
             break;

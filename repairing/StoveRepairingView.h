@@ -109,8 +109,6 @@ private:
     void setUpMainView();
     void setUpCloseUps();
 
-    bool touches(const engine::Node* node) const;
-
     // The towel and the knob (repairStep 0 to 3).
     void takeTowel();
     void rubTowel();

@@ -141,21 +141,17 @@ int TableChairRepairingView::fetchBowlState(int piece) const {
 
 // --- Touches ---------------------------------------------------------------------------
 
-bool TableChairRepairingView::hits(const engine::Node* node) const {
-    return node->getBoundingBox().containsPoint(touchPoint_);
-}
-
 bool TableChairRepairingView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     switch (repairStep) {
         case kTableOffered:
-            if (hits(tablePiece)) takeTablePiece();
+            if (checkTouched(tablePiece)) takeTablePiece();
             break;
         case kBowlStage:
             pickBowlPiece();
             break;
         case kChairStage:
-            if (legState == kAtHome && hits(chairLeg)) takeChairLeg();
+            if (legState == kAtHome && checkTouched(chairLeg)) takeChairLeg();
             break;
         default:
             break;
@@ -250,7 +246,7 @@ int TableChairRepairingView::firstPieceIn(int state) const {
 
 void TableChairRepairingView::pickBowlPiece() {
     for (std::size_t i = 0; i < bowlPieces.size(); ++i) {
-        if (bowlState[i] != kAtHome || !hits(bowlPieces[i])) continue;
+        if (bowlState[i] != kAtHome || !checkTouched(bowlPieces[i])) continue;
         ZelSound::playEffect("Button.ogg");
         bowlPieces[i]->stopAllActions();
         bowlState[i] = kHeld;

@@ -74,7 +74,6 @@ protected:
     bool buildScene() override;
 
 private:
-    bool hits(const engine::Node* node) const;
     // The hand stops, stands at `at` and bobs to `to` and back, forever.
     void bobHintHand(engine::Vec2 at, engine::Vec2 to);
 

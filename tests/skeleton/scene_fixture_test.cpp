@@ -32,7 +32,48 @@ public:
     int hits = 0;
 };
 
+// Answers each touch with the layer's own hit test on its box.
+class Box : public SceneFactory<Box, SceneLayer> {
+public:
+    bool init() override {
+        if (!SceneLayer::init()) return false;
+        box = engine::Sprite::create("box.png");
+        box->setPosition(300, 200);
+        box->setScale(2);
+        addChild(box);
+        registerListeners();
+        return true;
+    }
+    bool onTouchesBegan(engine::Touch* touch, engine::Event*) override {
+        storeTouchPoint(touch);
+        touched = checkTouched(box);
+        return true;
+    }
+    engine::Sprite* box = nullptr;
+    bool touched = false;
+};
+
 class SceneFixtureTest : public test::SceneFixture {};
+
+// The box as it stands (scaled about its centre), its edges and corners in.
+TEST_F(SceneFixtureTest, TheLayersHitTestTakesTheBoxWithItsEdges) {
+    art = {{"box.png", 40, 20}};
+    fresh();
+    Box* scene = start<Box>();
+    struct Case {
+        engine::Vec2 at;
+        bool touched;
+    };
+    // The box: x 260..340, y 180..220.
+    const Case cases[] = {
+        {{300, 200}, true},  {{290, 190}, true},  {{260, 180}, true},  {{340, 220}, true},  {{260, 200}, true},
+        {{300, 220}, true},  {{259, 200}, false}, {{341, 200}, false}, {{300, 179}, false}, {{300, 221}, false},
+    };
+    for (const Case& c : cases) {
+        tapAt(c.at);
+        EXPECT_EQ(scene->touched, c.touched) << "(" << c.at.x << ", " << c.at.y << ")";
+    }
+}
 
 TEST_F(SceneFixtureTest, SizedArtAndTouchesAtLiveBoxes) {
     art = {{"target.png", 120, 80}};
