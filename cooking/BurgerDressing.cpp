@@ -159,7 +159,7 @@ void BurgerView::HintHandAnimation(int x, int y, bool horizontal, int rotation, 
 void BurgerView::HandAnimation() {
     const engine::Vec2 at = hintHand_->getPosition();
     hintHand_->setOpacity(255);
-    hintHand_->runAction(swing({at.x - 20, at.y}, 0.3, at, 0.3));
+    hintHand_->runAction(ZelMoves::swing({at.x - 20, at.y}, 0.3, at, 0.3));
 }
 
 void BurgerView::stopHintHandAt(engine::Vec2 p) { ZelHintHand::applyStopAt(hintHand_, p); }

@@ -76,7 +76,7 @@ void FrankieView::tapOven(int step) {
             if (!checkTouched(n.door)) return;
             n.door->runAction(engine::MoveTo::create(0.5, {398, 341}));
             pointHand(n.ovenHand, {930, 282});
-            n.ovenHand->runAction(swing({920, 282}, 0.3, {930, 282}, 0.3));
+            n.ovenHand->runAction(ZelMoves::swing({920, 282}, 0.3, {930, 282}, 0.3));
             playEffect(3);
             sayAfter(15, 0.5f);
             state_.step = kStartOven;
@@ -107,7 +107,7 @@ void FrankieView::tapOven(int step) {
             unschedule(kLampTick);
             n.lamp->setOpacity(0);
             pointHand(n.ovenHand, {731, 331});
-            n.ovenHand->runAction(swing({721, 331}, 0.3, {731, 331}, 0.3));
+            n.ovenHand->runAction(ZelMoves::swing({721, 331}, 0.3, {731, 331}, 0.3));
             state_.step = kOpenDoor;
             break;
 

@@ -178,5 +178,5 @@ void FrankieView::dropSauce(const Bottle& b) {
     // Back to the bottles on the tray after the glide, at full size.
     hand->runAction(engine::Sequence::create(engine::DelayTime::create(0.3), engine::Place::create({818, 178}),
                                              engine::ScaleTo::create(0, 1), engine::Show::create(),
-                                             engine::CallFunc::create([hand] { hand->runAction(rock(0.5, 30)); })));
+                                             engine::CallFunc::create([hand] { hand->runAction(ZelMoves::rock(0.5, 30)); })));
 }

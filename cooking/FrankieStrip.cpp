@@ -89,7 +89,7 @@ void FrankieView::endToppingStage() {
     engine::Sprite* hand = nodes_.hintHand;
     ZelHintHand::applyPopIn(hand, {818, 178}, 4.0);
     hand->setRotation(150);
-    hand->runAction(rock(0.5, 30));
+    hand->runAction(ZelMoves::rock(0.5, 30));
 
     sayAfter(3, 3.0f);
 }
@@ -98,5 +98,5 @@ void FrankieView::HintAnimation() {
     engine::Sprite* hand = nodes_.hintHand;
     hand->stopAllActions();
     hand->setScale(1);
-    hand->runAction(swing({956, 450}, 2.0, {202, 450}, 2.0));
+    hand->runAction(ZelMoves::swing({956, 450}, 2.0, {202, 450}, 2.0));
 }

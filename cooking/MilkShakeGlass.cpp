@@ -95,8 +95,8 @@ void MilkShakeView::pourShake() {
     parkHand();
     scheduleOnce(&MilkShakeView::HideMixer, 6);
 
-    n_.tub->runAction(after(6, jumpTo({770, 280})));
-    n_.tubLid->runAction(after(6, jumpTo({775, 382})));
+    n_.tub->runAction(ZelMoves::after(6, jumpTo({770, 280})));
+    n_.tubLid->runAction(ZelMoves::after(6, jumpTo({775, 382})));
     showHandLater({943, 386}, 6.5f);
     taskParticleAfter(kGlassTop, 3.3f);
 }
@@ -146,8 +146,8 @@ void MilkShakeView::iceCreamIn() {
     n_.tub->runAction(engine::EaseElasticInOut::create(
         engine::MoveTo::create(1, {n_.tub->getPositionX(), -400}), 0.3f));
 
-    n_.board->runAction(after(1, engine::ScaleTo::create(0.3, 1)));
-    for (ZelImage* thumb : n_.toppingThumbs) thumb->runAction(after(1.3, engine::ScaleTo::create(0.3, 1)));
+    n_.board->runAction(ZelMoves::after(1, engine::ScaleTo::create(0.3, 1)));
+    for (ZelImage* thumb : n_.toppingThumbs) thumb->runAction(ZelMoves::after(1.3, engine::ScaleTo::create(0.3, 1)));
 
     ZelSound::playEffect("pop up cream.ogg");
     parkHand();
@@ -179,7 +179,7 @@ void MilkShakeView::chooseTopping(int hit) {
     n_.hand->setScale(0);
     n_.hand->setPosition(534, 619);
     n_.hand->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::ScaleTo::create(0, 1)));
-    n_.hand->runAction(swing({534, 619}, 0.3, {534, 609}, 0.3));
+    n_.hand->runAction(ZelMoves::swing({534, 619}, 0.3, {534, 609}, 0.3));
 
     taskParticleNow(kGlassTop);
     ZelSound::playEffect("pop up cream.ogg");
@@ -192,7 +192,7 @@ void MilkShakeView::showStraws(int) {
     // first, or it would end at scale 0 with the straws floating on nothing.
     n_.board->stopAllActions();
     n_.board->runAction(engine::ScaleTo::create(0.3, 1));
-    for (ZelImage* thumb : n_.strawThumbs) thumb->runAction(after(0.3, engine::ScaleTo::create(0.3, 1)));
+    for (ZelImage* thumb : n_.strawThumbs) thumb->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0.3, 1)));
     parkHand();
     ZelSound::playEffect("Button.ogg");
     promptNow(6);
@@ -204,7 +204,7 @@ void MilkShakeView::chooseStraw(int hit) {
     chosenIndex_ = hit;
     taskParticleNow(kGlassTop);
     MilkFlag[4] = hit + 1;
-    n_.board->runAction(after(0.3, engine::ScaleTo::create(0.3, 0)));
+    n_.board->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0.3, 0)));
     for (ZelImage* thumb : n_.strawThumbs) thumb->runAction(engine::ScaleTo::create(0.3, 0));
     n_.glassStraw->imageChange(numbered("stro_juicer_inglass_", hit + 1));
     n_.glassStraw->runAction(engine::ScaleTo::create(0.3, 1));
@@ -229,6 +229,6 @@ void MilkShakeView::HideMixer() {
 }
 
 void MilkShakeView::HideThumbBoard() {
-    n_.board->runAction(after(0.3, engine::ScaleTo::create(0.3, 0)));
+    n_.board->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0.3, 0)));
     for (ZelImage* thumb : n_.toppingThumbs) thumb->runAction(engine::ScaleTo::create(0.3, 0));
 }

@@ -61,14 +61,14 @@ void MilkShakeView::pourMilk() {
     n_.milkStream->runAction(engine::Sequence::create(engine::DelayTime::create(0.3),
                                                       engine::ScaleTo::create(0.3, 1, 1), engine::DelayTime::create(1.8),
                                                       engine::ScaleTo::create(0.3, 1, 0)));
-    n_.milkStream->runAction(after(0.6, engine::Animate::create(engine::Animation::create(
+    n_.milkStream->runAction(ZelMoves::after(0.6, engine::Animate::create(engine::Animation::create(
                                              {"sMilk_Anim_3.png", "sMilk_Anim_2.png", "sMilk_Anim_1.png"}, 0.3, 2))));
     // In front of the stream until the carton is back.
     n_.jar->setLocalZOrder(7);
-    n_.juicerMilk->runAction(after(0.3, engine::ScaleTo::create(2.7, 1, 1)));
+    n_.juicerMilk->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(2.7, 1, 1)));
 
-    n_.butterJar->runAction(after(4.5, jumpTo({787, 262})));
-    n_.butterLid->runAction(after(4.5, jumpTo({789, 348})));
+    n_.butterJar->runAction(ZelMoves::after(4.5, jumpTo({787, 262})));
+    n_.butterLid->runAction(ZelMoves::after(4.5, jumpTo({789, 348})));
 
     showHandLater({875, 416}, 5);
     taskParticleAfter(kJuicerMouth, 4);
@@ -88,7 +88,7 @@ void MilkShakeView::openButter(int) {
     n_.butterLid->stopAllActions();
     n_.butterLid->runAction(engine::MoveTo::create(0.3, {575, 277}));
     n_.butterLump->setScale(1);
-    n_.spoon->runAction(after(0.5, jumpTo(kSpoonHome, 0.3)));
+    n_.spoon->runAction(ZelMoves::after(0.5, jumpTo(kSpoonHome, 0.3)));
     parkHand();
     taskParticleAfter({791, 361}, 0.5f);
 }
@@ -119,11 +119,11 @@ void MilkShakeView::dropButter() {
 
     n_.butterLid->runAction(engine::Sequence::create(engine::DelayTime::create(1.4),
                                                      engine::MoveTo::create(0.3, {789, 348}), dropOut({789, -400})));
-    n_.butterJar->runAction(after(1.7, dropOut()));
+    n_.butterJar->runAction(ZelMoves::after(1.7, dropOut()));
 
     const double arrivals[] = {3, 3.2, 3.5};
     for (std::size_t f = 0; f < kFruits.size(); ++f)
-        n_.fruitDemos[f]->runAction(after(arrivals[f], jumpTo(kFruits[f].arrival)));
+        n_.fruitDemos[f]->runAction(ZelMoves::after(arrivals[f], jumpTo(kFruits[f].arrival)));
 
     parkHand();
     taskParticleAfter(kJuicerMouth, 2.5f);
@@ -163,12 +163,12 @@ void MilkShakeView::fruitIn() {
         pieces[i]->runAction(engine::MoveTo::create(0.3, to[i]));
         pieces[i]->setLocalZOrder(2);
     }
-    for (ZelImage* demo : n_.fruitDemos) demo->runAction(after(0.5, dropOut()));
+    for (ZelImage* demo : n_.fruitDemos) demo->runAction(ZelMoves::after(0.5, dropOut()));
 
     // Orange, then strawberry, then chocolate.
     const double arrivals[] = {1.3, 2.2, 1.7};
     for (std::size_t f = 0; f < kFlavours.size(); ++f)
-        n_.bottles[f]->runAction(after(arrivals[f], jumpTo(kFlavours[f].bottleHome)));
+        n_.bottles[f]->runAction(ZelMoves::after(arrivals[f], jumpTo(kFlavours[f].bottleHome)));
 
     parkHand();
     taskParticleAfter(kJuicerMouth, 1.2f);
@@ -207,14 +207,14 @@ void MilkShakeView::pourSyrup() {
     n_.syrupStream->imageChange(f.streamFirst);
     n_.syrupStream->setScaleY(0);
     n_.syrupStream->setLocalZOrder(2);
-    n_.syrupStream->runAction(after(0.3, engine::ScaleTo::create(0.3, 1, 1)));
+    n_.syrupStream->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0.3, 1, 1)));
     n_.syrupStream->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.6),
         engine::Animate::create(
             engine::Animation::create({f.streamFrames[0], f.streamFrames[1], f.streamFrames[2]}, 0.2, 3)),
         engine::ScaleTo::create(0.3, 1, 0)));
 
-    for (ZelImage* each : n_.bottles) each->runAction(after(3.5, dropOut()));
+    for (ZelImage* each : n_.bottles) each->runAction(ZelMoves::after(3.5, dropOut()));
 
     n_.blender->imageChange(f.blenderStill);
     n_.pourStream->imageChange(f.pourStream);

@@ -229,7 +229,7 @@ void MilkShakeView::buildJuicer() {
     // The first hint: the hand bobbing next to the lid.
     n_.hand = sprite("HINT_HAND.png", {359, 625}, 4);
     if (n_.hand != nullptr) {
-        n_.hand->runAction(swing({359, 625}, 0.3, {349, 615}, 0.3));
+        n_.hand->runAction(ZelMoves::swing({359, 625}, 0.3, {349, 615}, 0.3));
     }
 }
 
@@ -309,7 +309,7 @@ void MilkShakeView::buildBoards() {
 void MilkShakeView::pointHand(engine::Vec2 at, float rotation, engine::Vec2 bob) {
     ZelHintHand::applyStopAt(n_.hand, at);
     n_.hand->setRotation(rotation);
-    n_.hand->runAction(swing(at, 0.3, at + bob, 0.3));
+    n_.hand->runAction(ZelMoves::swing(at, 0.3, at + bob, 0.3));
 }
 
 void MilkShakeView::parkHand() { ZelHintHand::applyStopAt(n_.hand, {100000, 100000}); }
@@ -317,7 +317,7 @@ void MilkShakeView::parkHand() { ZelHintHand::applyStopAt(n_.hand, {100000, 1000
 void MilkShakeView::showHandLater(engine::Vec2 at, float delay) {
     parkHand();
     n_.hand->setRotation(0);
-    n_.hand->runAction(after(delay, moveTo(0, at)));
+    n_.hand->runAction(ZelMoves::after(delay, ZelMoves::moveTo(0, at)));
 }
 
 void MilkShakeView::taskParticleNow(engine::Vec2 at) {

@@ -124,7 +124,7 @@ void PizzaView::grate() {
     n.grater->setPosition(352, 460);
     step_ = 7;
     n.grater->runAction(
-        engine::Repeat::create(engine::Sequence::create(moveTo(0.3, 352, 440), moveTo(0.3, 352, 460)), 3));
+        engine::Repeat::create(engine::Sequence::create(ZelMoves::moveTo(0.3, 352, 440), ZelMoves::moveTo(0.3, 352, 460)), 3));
     for (std::size_t i = 0; i < kCheeseStrips; ++i) {
         n.cheeseStrips[i]->runAction(engine::Sequence::create(engine::DelayTime::create(kCheeseDelays[i / 4]),
                                                               engine::ScaleTo::create(0.3, 1),
@@ -140,21 +140,21 @@ void PizzaView::HideCharni() {
     n.grater->stopAllActions();
     n.cheeseBlock->setLocalZOrder(5);
     n.grater->setLocalZOrder(5);
-    n.cheeseBlock->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0.7f), moveTo(0.3, 876, 337),
-                                                      engine::DelayTime::create(0.2), moveTo(0.5, 1300, 337)));
+    n.cheeseBlock->runAction(engine::Sequence::create(engine::ScaleTo::create(0, 0.7f), ZelMoves::moveTo(0.3, 876, 337),
+                                                      engine::DelayTime::create(0.2), ZelMoves::moveTo(0.5, 1300, 337)));
     n.grater->runAction(
-        engine::Sequence::create(engine::Spawn::create(moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)),
-                                 engine::DelayTime::create(0.2), moveTo(0.5, 1300, 194)));
-    n.sauceTray->runAction(after(0.5, moveTo(0.5, 1500, 219)));
+        engine::Sequence::create(engine::Spawn::create(ZelMoves::moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)),
+                                 engine::DelayTime::create(0.2), ZelMoves::moveTo(0.5, 1300, 194)));
+    n.sauceTray->runAction(ZelMoves::after(0.5, ZelMoves::moveTo(0.5, 1500, 219)));
     scheduleOnce(&PizzaView::EnabledLayer, 1.5f);
 }
 
 void PizzaView::EnabledLayer() {
     Nodes& n = nodes_;
-    n.strip->runAction(moveTo(1.0, 0, 0));
+    n.strip->runAction(ZelMoves::moveTo(1.0, 0, 0));
     n.hand->stopAllActions();
     n.hand->setRotation(90);
-    n.hand->runAction(swing({105, 463}, 2, {980, 463}, 2));
+    n.hand->runAction(ZelMoves::swing({105, 463}, 2, {980, 463}, 2));
 }
 
 // --- Strip -------------------------------------------------------------------------------
@@ -198,7 +198,7 @@ void PizzaView::EffectScrollIndegrient() {
         }
 
         for (std::size_t i = 0; i < static_cast<std::size_t>(topping.usedPieces); ++i)
-            n.pieces[index][i]->runAction(after(topping.pieces[i].delay, engine::ScaleTo::create(0.3, 1)));
+            n.pieces[index][i]->runAction(ZelMoves::after(topping.pieces[i].delay, engine::ScaleTo::create(0.3, 1)));
 
         ZelButtonImage* bowl = n.bowls[index];
         bowl->setEnabled(false);
@@ -213,7 +213,7 @@ void PizzaView::EffectScrollIndegrient() {
             scheduleOnce(&PizzaView::PlayVocal, 3.0f);
             CompleteStageParticle();
             scheduleOnce(&PizzaView::TakePizzaPhoto, 1.5f);
-            n.strip->runAction(after(0.5, moveTo(1.0, 2000, 0)));
+            n.strip->runAction(ZelMoves::after(0.5, ZelMoves::moveTo(1.0, 2000, 0)));
             scheduleOnce(&PizzaView::ShowOvenLayer, 3.0f);
         }
     }
@@ -223,17 +223,17 @@ void PizzaView::EffectScrollIndegrient() {
 // --- Oven --------------------------------------------------------------------------------
 
 void PizzaView::ShowOvenLayer() {
-    nodes_.oven->runAction(moveTo(1.0, 0, 0));
+    nodes_.oven->runAction(ZelMoves::moveTo(1.0, 0, 0));
     scheduleOnce(&PizzaView::HideAll, 1.0f);
     HintHandAnimation(100, 346, true, 0, 110, 1);
     step_ = 9;
 }
 
-void PizzaView::HideOvenLayer() { nodes_.oven->runAction(moveTo(1.0, 2000, 0)); }
+void PizzaView::HideOvenLayer() { nodes_.oven->runAction(ZelMoves::moveTo(1.0, 2000, 0)); }
 
 void PizzaView::showHandSwinging(engine::Vec2 at, engine::Vec2 turn) {
     ZelHintHand::applyShow(nodes_.hand, at);
-    nodes_.hand->runAction(swing(turn, 0.3, at, 0.3));
+    nodes_.hand->runAction(ZelMoves::swing(turn, 0.3, at, 0.3));
 }
 
 void PizzaView::tapOven() {
@@ -253,7 +253,7 @@ void PizzaView::tapOven() {
         touchPause(5.0f);
         schedule(&PizzaView::ChangeTime, 0.5f, 9, 0.5f);
         n.hand->setScale(0);
-        n.hand->runAction(after(5, engine::ScaleTo::create(0, 1)));
+        n.hand->runAction(ZelMoves::after(5, engine::ScaleTo::create(0, 1)));
     } else if (step_ == 11 && checkTouched(n.key)) {
         step_ = 12;
         n.fan->stopAllActions();
@@ -269,7 +269,7 @@ void PizzaView::tapOven() {
         playEffectStep(3);
         n.door->runAction(engine::MoveTo::create(0.5, kDoorOpened));
         step_ = 13;
-        n.oven->runAction(after(1, moveTo(0.5, -2000, 0)));
+        n.oven->runAction(ZelMoves::after(1, ZelMoves::moveTo(0.5, -2000, 0)));
         voiceStep_ = 13;
         schedule(&PizzaView::PlayVocal, 2.0f, 1, 1.0f);
         scheduleOnce(&PizzaView::CompleteStageParticle, 0.9f);
@@ -313,7 +313,7 @@ void PizzaView::ShowAll() {
     for (ZelImage* blob : n.blobs) blob->setVisible(true);
     for (auto& pieces : n.pieces)
         for (ZelImage* piece : pieces) piece->setVisible(true);
-    n.shakerTray->runAction(after(2, moveTo(0.5, 1006, 299)));
-    n.salt->runAction(after(2, engine::MoveTo::create(0.5, kSalt.home)));
-    n.pepper->runAction(after(2, engine::MoveTo::create(0.5, kPepper.home)));
+    n.shakerTray->runAction(ZelMoves::after(2, ZelMoves::moveTo(0.5, 1006, 299)));
+    n.salt->runAction(ZelMoves::after(2, engine::MoveTo::create(0.5, kSalt.home)));
+    n.pepper->runAction(ZelMoves::after(2, engine::MoveTo::create(0.5, kPepper.home)));
 }

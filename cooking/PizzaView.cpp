@@ -181,17 +181,17 @@ void PizzaView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     switch (step_) {
         case 2:
             step_ = 1;
-            n.bottle->runAction(moveTo(0.3, 905, 320));
+            n.bottle->runAction(ZelMoves::moveTo(0.3, 905, 320));
             HintHandAnimation(791, 271, true, 180, 800, 0);
             break;
         case 4:
-            n.cheeseBlock->runAction(moveTo(0.3, 876, 337));
+            n.cheeseBlock->runAction(ZelMoves::moveTo(0.3, 876, 337));
             step_ = 3;
             break;
         case 6:
             step_ = 5;
             n.grater->stopAllActions();
-            n.grater->runAction(engine::Spawn::create(moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)));
+            n.grater->runAction(engine::Spawn::create(ZelMoves::moveTo(0.3, 875, 194), engine::RotateTo::create(0.3, -90)));
             break;
         case 8:
             step_ = 7;
@@ -228,8 +228,8 @@ void PizzaView::tapDough() {
             step_ = 1;
             doughTaps_ = 3;
             parkHand({10000, 10000});
-            n.sauceTray->runAction(after(3, moveTo(0.5, 1020, 219)));
-            n.bottle->runAction(after(3, moveTo(0.5, 905, 320)));
+            n.sauceTray->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, 1020, 219)));
+            n.bottle->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, 905, 320)));
             HintHandAnimation(791, 271, true, 180, 800, 3);
             voiceStep_ = 3;
             scheduleOnce(&PizzaView::PlayVocal, 3.0f);
@@ -260,7 +260,7 @@ void PizzaView::pourSauce() {
     n.bottle->setPosition(at.x + 115, at.y + 60);
     blob->setScale(0);
     blob->setOpacity(255);
-    blob->runAction(after(0.3, engine::ScaleTo::create(1.0, 1)));
+    blob->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(1.0, 1)));
     n.bottle->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(1.2),
                                                  engine::RotateTo::create(0.2, 0)));
     touchPause(1.5f);
@@ -268,14 +268,14 @@ void PizzaView::pourSauce() {
     scheduleOnce(&PizzaView::CompleteTaskParticle, 1.2f);
 
     if (blobCount_ == kBlobs) {
-        n.sauceTray->runAction(after(2, moveTo(0.5, 1500, 219)));
+        n.sauceTray->runAction(ZelMoves::after(2, ZelMoves::moveTo(0.5, 1500, 219)));
         n.bottle->runAction(
-            engine::Sequence::create(engine::DelayTime::create(1.7), moveTo(0.3, 905, 320), moveTo(0.5, 1300, 320)));
+            engine::Sequence::create(engine::DelayTime::create(1.7), ZelMoves::moveTo(0.3, 905, 320), ZelMoves::moveTo(0.5, 1300, 320)));
         step_ = 3;
         // The tray's two moves run together: out at 2 s, back at 3 s.
-        n.sauceTray->runAction(after(3, moveTo(0.5, 1020, 219)));
-        n.cheeseBlock->runAction(after(3, moveTo(0.5, 876, 337)));
-        n.grater->runAction(after(3, moveTo(0.5, 875, 194)));
+        n.sauceTray->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, 1020, 219)));
+        n.cheeseBlock->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, 876, 337)));
+        n.grater->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, 875, 194)));
         touchPause(3.0f);
         parkHand({10000, 10000});
         HintHandAnimation(744, 345, true, 180, 754, 3);
@@ -337,12 +337,12 @@ void PizzaView::sprinkle(bool isSalt) {
     shaker->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(0.5),
                                                engine::RotateTo::create(0.3, 0), engine::MoveTo::create(0.3, s.home)));
     shaker->runAction(
-        after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(s.shakeDown, s.shakeTo),
+        ZelMoves::after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(s.shakeDown, s.shakeTo),
                                                                    engine::MoveTo::create(0.2, s.pourAt)),
                                           1)));
     fall->setPosition(s.sprinkleAt);
     fall->setScale(0);
-    fall->runAction(after(0.3, engine::ScaleTo::create(0, 1)));
+    fall->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0, 1)));
     fall->runAction(engine::Repeat::create(
         engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.5, s.sprinkleTo),
                                  engine::Hide::create()),
@@ -362,7 +362,7 @@ void PizzaView::finishSeasoning() {
     Nodes& n = nodes_;
     for (ZelImage* node : {n.shakerTray, n.salt, n.pepper}) {
         const float x = node == n.shakerTray ? 1500.0f : 1300.0f;
-        node->runAction(after(3, moveTo(0.5, x, node->getPositionY())));
+        node->runAction(ZelMoves::after(3, ZelMoves::moveTo(0.5, x, node->getPositionY())));
     }
     parkHand({100000, 10000});
     touchPause(4.0f);

@@ -37,7 +37,7 @@ public:
     static void applyPopIn(engine::Node* hand, engine::Vec2 at, double delay) {
         applyStopAt(hand, at);
         hand->setScale(0);
-        hand->runAction(after(delay, engine::ScaleTo::create(0, 1)));
+        hand->runAction(ZelMoves::after(delay, engine::ScaleTo::create(0, 1)));
     }
     // HintHandAnimation's common form: popped in at `at` after `delay`,
     // turned to `rotation` and shown, swinging for ever to `other` (an x
@@ -48,6 +48,6 @@ public:
         hand->setRotation(rotation);
         hand->setVisible(true);
         const engine::Vec2 turn = horizontal ? engine::Vec2(other, at.y) : engine::Vec2(at.x, other);
-        hand->runAction(swing(turn, times.there, at, horizontal ? times.backAlongX : times.backAlongY));
+        hand->runAction(ZelMoves::swing(turn, times.there, at, horizontal ? times.backAlongX : times.backAlongY));
     }
 };

@@ -152,8 +152,8 @@ void CuttingVegetable::applyVegetables() {
     const cutting::Vegetable& v = vegetable(active);
     cutTarget->setPosition(v.firstTarget);
     cutGuide->setPosition(v.guideWhenBuilt);
-    cutGuide->runAction(after(0, ZelShow::create()));
-    knife->runAction(after(0, ZelShow::create()));
+    cutGuide->runAction(ZelMoves::after(0, ZelShow::create()));
+    knife->runAction(ZelMoves::after(0, ZelShow::create()));
 }
 
 void CuttingVegetable::makeActive(int slot) {
@@ -369,7 +369,7 @@ void CuttingVegetable::turnStrips(int slot) {
             ZelDelayTime::applyDelayTime(g.wait), ZelMoveTo::applyMove(cutting::kGatherSeconds, cutting::kGatherX, g.y),
             ZelDelayTime::applyDelayTime(g.waitAfter), ZelHide::create(), nullptr));
     }
-    turnedOf(slot)->runAction(after(turn.turnedShowsAfter, ZelShow::create()));
+    turnedOf(slot)->runAction(ZelMoves::after(turn.turnedShowsAfter, ZelShow::create()));
     cutTarget->setPosition(turn.target);
     cutGuide->setVisible(false);
     cutGuide->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(turn.guideWait),
@@ -382,7 +382,7 @@ void CuttingVegetable::turnStrips(int slot) {
 // turned carrot takes its place.
 void CuttingVegetable::turnCarrot() {
     carrotWhole->runAction(ZelSequence::applySequence(engine::RotateTo::create(0.5, 90), ZelHide::create(), nullptr));
-    carrotTurned->runAction(after(0.5, ZelShow::create()));
+    carrotTurned->runAction(ZelMoves::after(0.5, ZelShow::create()));
 }
 
 void CuttingVegetable::lastCut(int slot) {
@@ -429,7 +429,7 @@ void CuttingVegetable::CompleteStageParticle() { ZelParticle::particleComplete(s
 // --- Between the two vegetables, and the end ----------------------------------------------
 
 void CuttingVegetable::MoveToSecondCuttingLayer() {
-    boards[at(finishedSlot)]->runAction(after(1.0, ZelMoveTo::applyMove(0, 0, 1000)));
+    boards[at(finishedSlot)]->runAction(ZelMoves::after(1.0, ZelMoveTo::applyMove(0, 0, 1000)));
 
     const int next = firstSlotIn(Queued);
     // With both cut, or nothing left to cut, the scene is done.
@@ -444,9 +444,9 @@ void CuttingVegetable::MoveToSecondCuttingLayer() {
     cutGuide->setPosition(v.guideOnExchange);
     cutGuide->setScale(1);
     cutGuide->setVisible(false);
-    cutGuide->runAction(after(2.0, ZelShow::create()));
+    cutGuide->runAction(ZelMoves::after(2.0, ZelShow::create()));
     knife->setPosition(881, 339);
-    boards[at(next)]->runAction(after(1.0, ZelMoveTo::applyMove(0, 0, 0)));
+    boards[at(next)]->runAction(ZelMoves::after(1.0, ZelMoveTo::applyMove(0, 0, 0)));
     secondStarted = true;
 }
 

@@ -49,7 +49,7 @@ void PastaView::choosePasta() {
     jumpLayer(shopLayer, 1.3, kGone);
 
     for (engine::Sprite* pot : {boilPan, boilWater, boilPasta[static_cast<std::size_t>(chosen.boiling)]})
-        pot->runAction(after(2.5, engine::MoveTo::create(1.0, {600, 375})));
+        pot->runAction(ZelMoves::after(2.5, engine::MoveTo::create(1.0, {600, 375})));
 
     taskParticle->setPosition(900, 189);
     scheduleOnce(&PastaView::CompleteTaskParticle, 0.5f);
@@ -59,7 +59,7 @@ void PastaView::choosePasta() {
     // A choice before the hand's first pop-in (2 s) would leave it at scale 0
     // by the switch.
     hintHand->setScale(1);
-    hintHand->runAction(after(3.5, engine::MoveTo::create(0, {914, 130})));
+    hintHand->runAction(ZelMoves::after(3.5, engine::MoveTo::create(0, {914, 130})));
     hintHand->runAction(engine::RepeatForever::create(engine::Blink::create(0.3, 1)));
 }
 

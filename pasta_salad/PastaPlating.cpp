@@ -62,9 +62,9 @@ void PastaView::tipFirstBowl() {
             engine::DelayTime::create(0.3), engine::MoveTo::create(0.3, {839, 408})));
     }
     for (std::size_t k = 0; k < secondPieces.size(); ++k)
-        secondPieces[k]->runAction(after(2.1, engine::MoveTo::create(0.3, kSecondPiecesInBowl[k])));
+        secondPieces[k]->runAction(ZelMoves::after(2.1, engine::MoveTo::create(0.3, kSecondPiecesInBowl[k])));
     hintHand->setScale(0);
-    hintHand->runAction(after(2.4, engine::ScaleTo::create(0, 1)));
+    hintHand->runAction(ZelMoves::after(2.4, engine::ScaleTo::create(0, 1)));
     scheduleOnce(&PastaView::EnabledSecondBowl, 2.4f);
 }
 
@@ -76,9 +76,9 @@ void PastaView::tipSecondBowl() {
         tossOntoPlate(secondPieces[k], 0.3 * static_cast<double>(k), 0.7f, kSecondPiecesOnPlate[k].to,
                       kSecondPiecesOnPlate[k].height);
     for (engine::Sprite* bowl : {vegetableBowl, vegetableBowlFront})
-        bowl->runAction(after(1.5, engine::MoveTo::create(0.3, {1300, bowl->getPositionY()})));
+        bowl->runAction(ZelMoves::after(1.5, engine::MoveTo::create(0.3, {1300, bowl->getPositionY()})));
     scheduleOnce(&PastaView::EnabledGarlicTray, 1.9f);
-    popInHintHand(-90, {894, 490}, 2.0f, swing({895, 480}, 0.5, {895, 490}, 0.5));
+    popInHintHand(-90, {894, 490}, 2.0f, ZelMoves::swing({895, 480}, 0.5, {895, 490}, 0.5));
     ZelSound::playEffect("Button.ogg");
 }
 
@@ -104,7 +104,7 @@ bool PastaView::plateAllIfOneIsHit(const std::array<engine::Sprite*, 3>& items,
 void PastaView::plateChillies() {
     if (!plateAllIfOneIsHit(chillies, kChilliesOnPlate)) return;
     platingStep = 3;
-    popInHintHand(-90, {894, 390}, 2.0f, swing({895, 380}, 0.5, {895, 390}, 0.5));
+    popInHintHand(-90, {894, 390}, 2.0f, ZelMoves::swing({895, 380}, 0.5, {895, 390}, 0.5));
 }
 
 void PastaView::plateGarlic() {
@@ -113,11 +113,11 @@ void PastaView::plateGarlic() {
     garlicTray->runAction(engine::Sequence::create(engine::DelayTime::create(1.4),
                                                    engine::MoveTo::create(0.3, {1500, garlicTray->getPositionY()}),
                                                    engine::MoveTo::create(0.3, {1006, 299})));
-    chilliSauceBottle->runAction(after(1.7, engine::MoveTo::create(0.3, kBottles[ChilliSauce].home)));
-    tomatoSauceBottle->runAction(after(1.7, engine::MoveTo::create(0.3, kBottles[TomatoSauce].home)));
+    chilliSauceBottle->runAction(ZelMoves::after(1.7, engine::MoveTo::create(0.3, kBottles[ChilliSauce].home)));
+    tomatoSauceBottle->runAction(ZelMoves::after(1.7, engine::MoveTo::create(0.3, kBottles[TomatoSauce].home)));
     voiceStep = 3;
     scheduleOnce(&PastaView::PlayVocal, 1.7f);
-    popInHintHand(170, {810, 315}, 2.0f, rock(0.5, -15));
+    popInHintHand(170, {810, 315}, 2.0f, ZelMoves::rock(0.5, -15));
 }
 
 // The first of the pair that is hit and still on the tray is taken.
@@ -164,7 +164,7 @@ void PastaView::pourSauce(int b) {
     bottle->runAction(engine::Sequence::create(engine::RotateTo::create(0.3, -120), engine::DelayTime::create(0.5),
                                                engine::RotateTo::create(0.3, 0),
                                                engine::MoveTo::create(0.3, row.home)));
-    (this->*row.spread)->runAction(after(0.3, engine::ScaleTo::create(0.5, 1)));
+    (this->*row.spread)->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0.5, 1)));
     holdingBottle = 0;
     ZelHintHand::applyStopAt(hintHand, {100000, 10000});
     sfxStep = 2;
@@ -181,11 +181,11 @@ void PastaView::HideSauceTray() {
     garlicTray->runAction(engine::MoveTo::create(0.5, {1500, garlicTray->getPositionY()}));
     for (engine::Sprite* bottle : {chilliSauceBottle, tomatoSauceBottle})
         bottle->runAction(engine::MoveTo::create(0.5, {1300, bottle->getPositionY()}));
-    garlicTray->runAction(after(0.8, engine::MoveTo::create(0.3, {1006, garlicTray->getPositionY()})));
-    saltBottle->runAction(after(0.8, engine::MoveTo::create(0.3, kBottles[Salt].home)));
-    pepperBottle->runAction(after(0.8, engine::MoveTo::create(0.3, kBottles[Pepper].home)));
+    garlicTray->runAction(ZelMoves::after(0.8, engine::MoveTo::create(0.3, {1006, garlicTray->getPositionY()})));
+    saltBottle->runAction(ZelMoves::after(0.8, engine::MoveTo::create(0.3, kBottles[Salt].home)));
+    pepperBottle->runAction(ZelMoves::after(0.8, engine::MoveTo::create(0.3, kBottles[Pepper].home)));
     platingStep = 5;
-    popInHintHand(150, {810, 335}, 2.0f, rock(0.5, -25));
+    popInHintHand(150, {810, 335}, 2.0f, ZelMoves::rock(0.5, -25));
 }
 
 void PastaView::pourShaker(int b) {
@@ -198,12 +198,12 @@ void PastaView::pourShaker(int b) {
                                                engine::RotateTo::create(0.3, 0),
                                                engine::MoveTo::create(0.3, row.home)));
     shaker->runAction(
-        after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.1, {421, 356}),
+        ZelMoves::after(0.3, engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.1, {421, 356}),
                                                                    engine::MoveTo::create(0.2, row.pouredAt)),
                                           5)));
     sprinkle->setPosition(344, 318);
     sprinkle->setScale(0);
-    sprinkle->runAction(after(0.3, engine::ScaleTo::create(0, 1)));
+    sprinkle->runAction(ZelMoves::after(0.3, engine::ScaleTo::create(0, 1)));
     sprinkle->runAction(
         engine::Repeat::create(engine::Sequence::create(engine::Show::create(), engine::MoveTo::create(0.3, {319, 293}),
                                                         engine::Hide::create(), engine::MoveTo::create(0, {344, 318})),
@@ -213,12 +213,12 @@ void PastaView::pourShaker(int b) {
     holdingBottle = 0;
     sfxStep = 5;
     scheduleOnce(&PastaView::PlaySFX, 0.3f);
-    popInHintHand(150, {810, 335}, 2.5f, rock(0.5, -25));
+    popInHintHand(150, {810, 335}, 2.5f, ZelMoves::rock(0.5, -25));
 
     if (saltState == 2 && pepperState == 2) {
-        garlicTray->runAction(after(3.0, engine::MoveTo::create(0.5, {1500, garlicTray->getPositionY()})));
+        garlicTray->runAction(ZelMoves::after(3.0, engine::MoveTo::create(0.5, {1500, garlicTray->getPositionY()})));
         for (engine::Sprite* bottle : {saltBottle, pepperBottle})
-            bottle->runAction(after(3.0, engine::MoveTo::create(0.5, {1300, bottle->getPositionY()})));
+            bottle->runAction(ZelMoves::after(3.0, engine::MoveTo::create(0.5, {1300, bottle->getPositionY()})));
         scheduleOnce(&PastaView::TakePastaPhoto, 5.0f);
         scheduleOnce(&PastaView::CompleteStageParticle, 2.5f);
         DisabledSetting();
@@ -238,7 +238,7 @@ void PastaView::releaseBottle() {
         this->*row.state = 0;
         holdingBottle = 0;
         // Back on the tray, a shaker gets the hand again; a sauce bottle leaves it by the plate.
-        if (platingStep == 5) popInHintHand(150, {810, 335}, 0.3f, rock(0.5, -25));
+        if (platingStep == 5) popInHintHand(150, {810, 335}, 0.3f, ZelMoves::rock(0.5, -25));
         return;
     }
 }

@@ -25,8 +25,8 @@ void PastaView::ClosePastaAnimation() {
     jumpLayer(vegetableLayer, 1.5, kOnScreen);
     voiceStep = 6;
     scheduleOnce(&PastaView::PlayVocal, 2.0f);
-    vegetableTray->runAction(after(3.0, engine::MoveTo::create(0.5, {937, 66})));
-    popInHintHand(180, {339, 474}, 2.5f, swing({339, 173}, 1.0, {339, 474}, 1.0));
+    vegetableTray->runAction(ZelMoves::after(3.0, engine::MoveTo::create(0.5, {937, 66})));
+    popInHintHand(180, {339, 474}, 2.5f, ZelMoves::swing({339, 173}, 1.0, {339, 474}, 1.0));
     scheduleOnce(&PastaView::CompleteStageParticle, 0.8f);
 }
 
@@ -90,7 +90,7 @@ void PastaView::HideSelectedItemTray() {
         engine::MoveTo::create(0.5, {2000, vegetableTray->getPositionY()}), 0.5f));
     platingStep = 0;
     plateLayer->setPosition(kOnScreen);
-    popInHintHand(-90, {878, 578}, 1.0f, swing({878, 568}, 0.5, {878, 578}, 0.5));
+    popInHintHand(-90, {878, 578}, 1.0f, ZelMoves::swing({878, 568}, 0.5, {878, 578}, 0.5));
 }
 
 void PastaView::MoveFirstBowl() {

@@ -69,7 +69,7 @@ engine::Layer* PastaView::addStageLayer(int z) {
 void PastaView::buildShop() {
     shopTable = Create_Sprite(shopLayer, "shop_table.png", {404, 342});
     pastaTray = Create_Sprite(shopLayer, "Burger_tray.png", {1022, -1000});
-    pastaTray->runAction(after(2.0, engine::MoveTo::create(1.0, {1022, 99})));
+    pastaTray->runAction(ZelMoves::after(2.0, engine::MoveTo::create(1.0, {1022, 99})));
     for (std::size_t column = 0; column < 3; ++column)
         for (std::size_t kind = 0; kind < 3; ++kind)
             pastaBoxes[column][kind] = Create_Sprite(shopLayer, kPastaKinds[kind].box, {10000, 10000});
@@ -168,7 +168,7 @@ void PastaView::buildLastPart() {
     completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {10000, 10000}, 50000);
 
     hintHand = Create_Sprite(this, "Burger_hand.png", {72, 556}, 500000);
-    popInHintHand(180, {72, 556}, 2.0f, swing({72, 576}, 1.0, {72, 204}, 1.0));
+    popInHintHand(180, {72, 556}, 2.0f, ZelMoves::swing({72, 576}, 1.0, {72, 204}, 1.0));
 }
 
 // --- Voice, effects, particles ------------------------------------------------------------
@@ -217,7 +217,7 @@ void PastaView::StopAllEffect() { ZelSound::stopAllEffects(); }
 // --- Helpers ------------------------------------------------------------------------------
 
 void PastaView::jumpLayer(engine::Layer* layer, double wait, engine::Vec2 to) {
-    layer->runAction(after(wait, engine::MoveTo::create(0, to)));
+    layer->runAction(ZelMoves::after(wait, engine::MoveTo::create(0, to)));
 }
 
 // Every sprite of the scene is made by Create_Sprite, through ZelImage::imageAdd.

@@ -102,9 +102,9 @@ void VegetableSaladView::pourOil() {
     schedule(&VegetableSaladView::PlaySFX, 1.0f, 1, 0.3f);
     scheduleOnce(&VegetableSaladView::ActionHideOilTray, 4.0f);
     // The tray comes back with the shakers.
-    dressingTray->runAction(after(4.5, ZelMoveTo::applyMove(0.5, 1006, 299)));
-    saltShaker->runAction(after(4.5, ZelMoveTo::applyMove(0.5, kSalt.place.x, kSalt.place.y)));
-    pepperShaker->runAction(after(4.5, ZelMoveTo::applyMove(0.5, kPepper.place.x, kPepper.place.y)));
+    dressingTray->runAction(ZelMoves::after(4.5, ZelMoveTo::applyMove(0.5, 1006, 299)));
+    saltShaker->runAction(ZelMoves::after(4.5, ZelMoveTo::applyMove(0.5, kSalt.place.x, kSalt.place.y)));
+    pepperShaker->runAction(ZelMoves::after(4.5, ZelMoveTo::applyMove(0.5, kPepper.place.x, kPepper.place.y)));
     stopHintHand();
     HintHandAnimation(773, 365, true, 180, 783, 5);
     taskParticle->setPosition(343, 280);
@@ -157,7 +157,7 @@ void VegetableSaladView::sprinkle(const ShakerRef& s) {
     // The grains appear as it shakes and stay on the salad.
     s.grains->setPosition(n.grainsStart);
     s.grains->setScale(0);
-    s.grains->runAction(after(0.3, ZelScaleTo::applyScale(0, 1)));
+    s.grains->runAction(ZelMoves::after(0.3, ZelScaleTo::applyScale(0, 1)));
     s.grains->runAction(ZelSequence::applySequence(
         ZelShow::create(), ZelMoveTo::applyMove(n.grainsFall, n.grainsEnd.x, n.grainsEnd.y), nullptr));
 
@@ -210,9 +210,9 @@ void VegetableSaladView::releaseDressing() {
 // --- The finish -------------------------------------------------------------------------------------------
 
 void VegetableSaladView::finishSalad() {
-    dressingTray->runAction(after(3.0, ZelMoveTo::applyMove(0.5, 1500, dressingTray->getPositionY())));
+    dressingTray->runAction(ZelMoves::after(3.0, ZelMoveTo::applyMove(0.5, 1500, dressingTray->getPositionY())));
     for (engine::Sprite* shaker : {saltShaker, pepperShaker})
-        shaker->runAction(after(3.0, ZelMoveTo::applyMove(0.5, 1300, shaker->getPositionY())));
+        shaker->runAction(ZelMoves::after(3.0, ZelMoveTo::applyMove(0.5, 1300, shaker->getPositionY())));
     saladStep = 7;
     ZelHintHand::applyStopAt(hintHand, {100000, 10000});
     scheduleOnce(&VegetableSaladView::ButtonAnimation, 4.0f);

@@ -90,7 +90,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Waits, then moves in 0.5 s to x 1300 keeping its y: off beyond the right edge.
 void leaveRight(engine::Node* node, double wait) {
-    node->runAction(after(wait, ZelMoveTo::applyMove(0.5, kWaitingX, node->getPositionY())));
+    node->runAction(ZelMoves::after(wait, ZelMoveTo::applyMove(0.5, kWaitingX, node->getPositionY())));
 }
 
 bool hits(const engine::Node* node, Vec2 point) { return node->getBoundingBox().containsPoint(point); }
@@ -111,7 +111,7 @@ void emptyBowl(engine::Sprite* back, engine::Sprite* front, std::span<engine::Sp
     for (const Toss& toss : tosses) {
         engine::Sprite* piece = pieces[at(toss.piece)];
         piece->setLocalZOrder(pieceZ);
-        piece->runAction(after(toss.wait, ZelJumpTo::applyJump(0.5, toss.target.x, toss.target.y, 200, 1)));
+        piece->runAction(ZelMoves::after(toss.wait, ZelJumpTo::applyJump(0.5, toss.target.x, toss.target.y, 200, 1)));
         tossed[at(toss.piece)] = true;
     }
     front->setLocalZOrder(pieceZ + 1);
@@ -151,7 +151,7 @@ void VegetableSaladView::buildLayout() {
     vegetableBackground = Create_Sprite(vegetableLayer, "pasta_4-i-pad-background.png", {512, 384});
     fridgeSprite = Create_Sprite(vegetableLayer, "pasta_freeze_1.png", {688, 355});
     choiceTray = Create_Sprite(vegetableLayer, "Burger_tray.png", {999, -500});
-    choiceTray->runAction(after(0.5, ZelMoveTo::applyMove(0.5, 999, 70)));
+    choiceTray->runAction(ZelMoves::after(0.5, ZelMoveTo::applyMove(0.5, 999, 70)));
     // Every first sprite before every second one: a second sprite lies over the first ones.
     for (int which = 0; which < 2; ++which)
         for (int kind = 0; kind < kKinds; ++kind) {
@@ -342,9 +342,9 @@ void VegetableSaladView::HideSelectedItemTray() {
 // --- Lettuce ----------------------------------------------------------------------------------
 
 void VegetableSaladView::ActionArriveCabbageBowl() {
-    for (engine::Sprite* half : {bowlBack, bowlFront}) half->runAction(after(0.5, ZelMoveTo::applyMove(0.3, 839, 292)));
+    for (engine::Sprite* half : {bowlBack, bowlFront}) half->runAction(ZelMoves::after(0.5, ZelMoveTo::applyMove(0.3, 839, 292)));
     for (std::size_t i = 0; i < lettuceLeaves.size(); ++i)
-        lettuceLeaves[i]->runAction(after(0.5, ZelMoveTo::applyMove(0.3, kLeaves[i].inBowl.x, kLeaves[i].inBowl.y)));
+        lettuceLeaves[i]->runAction(ZelMoves::after(0.5, ZelMoveTo::applyMove(0.3, kLeaves[i].inBowl.x, kLeaves[i].inBowl.y)));
 }
 
 // Whichever leaf still in the bowl is touched, the next of 4, 3, 2, 1 flies.

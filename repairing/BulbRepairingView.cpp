@@ -273,7 +273,7 @@ void BulbRepairingView::bulbIntoHolder() {
     newBulb->applyPosition(kBulbInHolder.x, kBulbInHolder.y);
     pushArrow->applyAlpha(255);
     pushArrow->setLocalZOrder(100);
-    pushArrow->applyAction(swing({kArrowAt.x, kArrowAt.y + 10}, 0.3, kArrowAt, 0.3));
+    pushArrow->applyAction(ZelMoves::swing({kArrowAt.x, kArrowAt.y + 10}, 0.3, kArrowAt, 0.3));
     holderFront->setLocalZOrder(3);
     fittingStep = 2;
 }

@@ -236,7 +236,7 @@ void DishWashingView::PlaySFX() {
 void DishWashingView::HintAnimation() {
     pointerHand->stopAllActions();
     const engine::Vec2 at = pointerHand->getPosition();
-    pointerHand->runAction(swing({at.x - 5, at.y + 5}, 0.5, at, 0.5));
+    pointerHand->runAction(ZelMoves::swing({at.x - 5, at.y + 5}, 0.5, at, 0.5));
 }
 
 void DishWashingView::HintHandAnimation(int x, int y, bool horizontal, int rotation, int target, int delay) {
@@ -376,9 +376,9 @@ void DishWashingView::releaseLoad(std::size_t order) {
     const LoadRow& load = kLoadOrder[order];
     const UtensilRow& row = rowOf(load.utensil);
     const UtensilNodes& n = nodesOf(load.utensil);
-    n.item->runAction(moveTo(0.2, row.home));
+    n.item->runAction(ZelMoves::moveTo(0.2, row.home));
     place(pointerHand, row.pickHint);
-    n.dirt->runAction(moveTo(0.2, row.dirtReturn));
+    n.dirt->runAction(ZelMoves::moveTo(0.2, row.dirtReturn));
     --washStep;
     HintAnimation();
     hideMarker();

@@ -168,18 +168,18 @@ void FreezerCleaningView::Create_Sprite() {
     // The towel and its pointer slide in a second after the build.
     towelHintHand = add("Hand 1.png", kPointerAway);
     towelHintHand->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(1.0),
-                                                        moveTo(0.3, kPointerRest), nullptr));
+                                                        ZelMoves::moveTo(0.3, kPointerRest), nullptr));
     towel = add("Towel.png", kTowelAway);
     towel->setLocalZOrder(20);
     towel->runAction(
-        ZelSequence::applySequence(ZelDelayTime::applyDelayTime(1.0), moveTo(0.3, kTowelRest), nullptr));
+        ZelSequence::applySequence(ZelDelayTime::applyDelayTime(1.0), ZelMoves::moveTo(0.3, kTowelRest), nullptr));
 
     completionParticle = ZelParticle::particleAddStopped(this, "ParticalCompletion.plist", {512, 384}, 1000);
 
     // Swings unseen until the outside is clean.
     hintHand = add("Hand.png", {294, 363});
     hintHand->applyHidden(true);
-    hintHand->runAction(swing({301, 363}, 0.5, {294, 363}, 0.5));
+    hintHand->runAction(ZelMoves::swing({301, 363}, 0.5, {294, 363}, 0.5));
 
     outerSmoke = add("smoke_1.png", {395, 765});
     outerSmoke->applyScale(0.2f);
@@ -341,7 +341,7 @@ void FreezerCleaningView::tapTowel() {
     ZelSound::pauseEffect(rubSoundId);
     towel->stopAllActions();
     towelHintHand->stopAllActions();
-    towelHintHand->runAction(moveTo(outside ? 0.5 : 0.3, kPointerAway));
+    towelHintHand->runAction(ZelMoves::moveTo(outside ? 0.5 : 0.3, kPointerAway));
     cleaningStep = outside ? 1 : 4;
 }
 
@@ -393,17 +393,17 @@ void FreezerCleaningView::releaseTowel() {
     ZelSound::stopAllEffects();
     towel->stopAllActions();
     towelHintHand->stopAllActions();
-    towelHintHand->runAction(moveTo(0.3, kPointerRest));
-    towel->runAction(moveTo(0.6, kTowelRest));
+    towelHintHand->runAction(ZelMoves::moveTo(0.3, kPointerRest));
+    towel->runAction(ZelMoves::moveTo(0.6, kTowelRest));
     cleaningStep = cleaningStep == 1 ? 0 : 3;
 }
 
 void FreezerCleaningView::outsideClean() {
     completionParticle->resetSystem();
     cleaningStep = 2;
-    towelHintHand->runAction(ZelSequence::applySequence(moveTo(0.3, kPointerRest), ZelDelayTime::applyDelayTime(0.3),
-                                                        moveTo(0.3, kPointerAway), nullptr));
-    towel->runAction(ZelSequence::applySequence(moveTo(0.6, kTowelRest), moveTo(0.3, kTowelAway), nullptr));
+    towelHintHand->runAction(ZelSequence::applySequence(ZelMoves::moveTo(0.3, kPointerRest), ZelDelayTime::applyDelayTime(0.3),
+                                                        ZelMoves::moveTo(0.3, kPointerAway), nullptr));
+    towel->runAction(ZelSequence::applySequence(ZelMoves::moveTo(0.6, kTowelRest), ZelMoves::moveTo(0.3, kTowelAway), nullptr));
     hintHand->applyHidden(false);
     ZelSound::stopAllEffects();
     ZelSound::playEffect("Sound Particle.ogg");
@@ -433,8 +433,8 @@ void FreezerCleaningView::openDoor() {
     towelHintHand->stopAllActions();
     towel->stopAllActions();
     towelHintHand->runAction(
-        ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5), moveTo(0.3, kPointerRest), nullptr));
-    towel->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5), moveTo(0.3, kTowelRest), nullptr));
+        ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5), ZelMoves::moveTo(0.3, kPointerRest), nullptr));
+    towel->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5), ZelMoves::moveTo(0.3, kTowelRest), nullptr));
     cleaningStep = 3;
 }
 
@@ -443,9 +443,9 @@ void FreezerCleaningView::insideClean() {
     ZelSound::stopAllEffects();
     ZelParticle::particleComplete(completionParticle);
     towelHintHand->runAction(
-        ZelSequence::applySequence(moveTo(0.3, kPointerRest), moveTo(0.5, kPointerAway), nullptr));
-    towel->runAction(ZelSequence::applySequence(moveTo(0.3, kTowelRest), moveTo(0.5, kTowelAway), nullptr));
-    dustbin->runAction(ZelEaseBackOut::applyAction(moveTo(0.5, kDustbinOpen)));
+        ZelSequence::applySequence(ZelMoves::moveTo(0.3, kPointerRest), ZelMoves::moveTo(0.5, kPointerAway), nullptr));
+    towel->runAction(ZelSequence::applySequence(ZelMoves::moveTo(0.3, kTowelRest), ZelMoves::moveTo(0.5, kTowelAway), nullptr));
+    dustbin->runAction(ZelEaseBackOut::applyAction(ZelMoves::moveTo(0.5, kDustbinOpen)));
     runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(3.0),
                                          ZelCallFunc::create(this, &FreezerCleaningView::BlinkDustbinEyes), nullptr));
     // From the vegetables down towards the dustbin.
@@ -520,7 +520,7 @@ void FreezerCleaningView::releaseVegetable() {
     for (std::size_t i = 0; i < vegetableState.size(); ++i) {
         if (vegetableState[i] != kHeld) continue;
         const engine::Vec2 back = kVegetableRows[i].back;
-        vegetables()[i]->runAction(moveTo(0.3, back));
+        vegetables()[i]->runAction(ZelMoves::moveTo(0.3, back));
         vegetableState[i] = kInPlace;
         return;
     }
@@ -528,7 +528,7 @@ void FreezerCleaningView::releaseVegetable() {
 
 void FreezerCleaningView::complete() {
     dustbin->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(0.5),
-                                                  moveTo(0.3, {dustbin->getPositionX(), kDustbinAwayY}), nullptr));
+                                                  ZelMoves::moveTo(0.3, {dustbin->getPositionX(), kDustbinAwayY}), nullptr));
     for (ZelImage* eye : dustbinEyes) {
         eye->stopAllActions();
         eye->applyPosition(100000, 100000);

@@ -139,14 +139,14 @@ inline constexpr engine::Vec2 kParked{10000, 10000};
 
 // Half a second's wait, then half a second's move there (the towel and its
 // hint at the start, the tool box and the new gear).
-inline void slideIn(engine::Node* node, engine::Vec2 to) { node->runAction(after(0.5, moveTo(0.5, to))); }
+inline void slideIn(engine::Node* node, engine::Vec2 to) { node->runAction(ZelMoves::after(0.5, ZelMoves::moveTo(0.5, to))); }
 
 // --- Hint hands ------------------------------------------------------------------------
 
 // Swings forever: 0.3 s to dx units beside where it stands, 0.3 s back.
 inline void swing(engine::Sprite* hand, float dx) {
     const engine::Vec2 at = hand->getPosition();
-    hand->runAction(::swing({at.x + dx, at.y}, 0.3, at, 0.3));
+    hand->runAction(ZelMoves::swing({at.x + dx, at.y}, 0.3, at, 0.3));
 }
 // Stops it, puts it there and swings it from there (to the left unless said).
 inline void moveHintHand(engine::Sprite* hand, engine::Vec2 to, float dx = -10) {

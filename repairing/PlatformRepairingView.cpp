@@ -256,7 +256,7 @@ void PlatformRepairingView::drill() {
     const engine::Vec2 p = touchPoint_;
     movingDriller->applyPosition(p.x, p.y);
     movingDriller->stopAllActions();
-    movingDriller->runAction(swing({p.x, p.y + 10}, 0.1, p, 0.1));
+    movingDriller->runAction(ZelMoves::swing({p.x, p.y + 10}, 0.1, p, 0.1));
 
     // The bit: a small square from the middle of the driller's lower edge.
     const engine::Rect held = movingDriller->getBoundingBox();

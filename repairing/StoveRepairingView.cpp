@@ -41,7 +41,7 @@ constexpr int kClosingVoice = 9;
 
 // Towel or hand: to its rest, a short wait, then off the right edge.
 engine::Action* restThenLeave(engine::Vec2 rest, engine::Vec2 away) {
-    return ZelSequence::applySequence(moveTo(0.3, rest), ZelDelayTime::applyDelayTime(0.2), moveTo(0.5, away),
+    return ZelSequence::applySequence(ZelMoves::moveTo(0.3, rest), ZelDelayTime::applyDelayTime(0.2), ZelMoves::moveTo(0.5, away),
                                       nullptr);
 }
 
@@ -116,7 +116,7 @@ void StoveRepairingView::setUpMainView() {
     for (std::size_t i = 0; i < kPatches.size(); ++i) n_.stoveDust[i]->applyRotation(kPatches[i].rotation);
     n_.holeHotspot->applyAlpha(0);
     n_.hintHand->applyHidden(true);
-    n_.hintHand->applyAction(swing({877, 200}, 0.3, {870, 200}, 0.3));
+    n_.hintHand->applyAction(ZelMoves::swing({877, 200}, 0.3, {870, 200}, 0.3));
     for (ZelImage* speck : n_.holeSpecks) {
         speck->applyScale(0.5f);
         speck->applyHidden(true);
@@ -125,16 +125,16 @@ void StoveRepairingView::setUpMainView() {
     n_.mainPipe->applyHidden(true);
     n_.pipeHintHand->applyRotation(-90);
     n_.pipeHintHand->applyHidden(true);
-    n_.pipeHintHand->applyAction(swing({512, 356}, 0.2, {512, 345}, 0.4));
+    n_.pipeHintHand->applyAction(ZelMoves::swing({512, 356}, 0.2, {512, 345}, 0.4));
     n_.holeHintHand->applyHidden(true);
-    n_.holeHintHand->applyAction(swing({908, 431}, 0.2, {900, 431}, 0.4));
+    n_.holeHintHand->applyAction(ZelMoves::swing({908, 431}, 0.2, {900, 431}, 0.4));
     for (ZelImage* part : n_.fixedPipe) part->applyHidden(true);
 
     // The towel and its hand slide in from the right edge.
     n_.towel->applyAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(2.0),
-                                                     moveTo(0.5, stove::kTowelRest), nullptr));
+                                                     ZelMoves::moveTo(0.5, stove::kTowelRest), nullptr));
     n_.towelHintHand->applyAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(2.0),
-                                                             moveTo(0.5, stove::kTowelHandRest), nullptr));
+                                                             ZelMoves::moveTo(0.5, stove::kTowelHandRest), nullptr));
 }
 
 // --- Prompts ----------------------------------------------------------------------------
@@ -228,7 +228,7 @@ void StoveRepairingView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 void StoveRepairingView::takeTowel() {
     n_.towel->stopAllActions();
     n_.towelHintHand->stopAllActions();
-    n_.towelHintHand->applyAction(moveTo(0.3, stove::kTowelHandAway));
+    n_.towelHintHand->applyAction(ZelMoves::moveTo(0.3, stove::kTowelHandAway));
     // Every towel touch starts its own rub loop, silent until the towel moves.
     effectNow(stove::kRubEffect);
     ZelSound::pauseEffect(rubSoundId);
@@ -276,8 +276,8 @@ void StoveRepairingView::releaseTowel() {
     rubResumed = false;
     repairStep = kTowelOffered;
     if (!allPatchesClean()) {
-        n_.towel->applyAction(moveTo(0.5, stove::kTowelRest));
-        n_.towelHintHand->applyAction(moveTo(0.5, stove::kTowelHandRest));
+        n_.towel->applyAction(ZelMoves::moveTo(0.5, stove::kTowelRest));
+        n_.towelHintHand->applyAction(ZelMoves::moveTo(0.5, stove::kTowelHandRest));
         ZelSound::stopEffect(rubSoundId);
         return;
     }
@@ -296,7 +296,7 @@ void StoveRepairingView::takeKnob() {
     n_.knob->stopAllActions();
     n_.hintHand->stopAllActions();
     n_.hintHand->applyRotation(180);
-    n_.hintHand->applyAction(swing({764, 251}, 0, {774, 251}, 0.5));
+    n_.hintHand->applyAction(ZelMoves::swing({764, 251}, 0, {774, 251}, 0.5));
 }
 
 void StoveRepairingView::moveKnob() {
@@ -319,10 +319,10 @@ void StoveRepairingView::moveKnob() {
 void StoveRepairingView::releaseKnob() {
     repairStep = kKnobOffered;
     n_.knob->stopAllActions();
-    n_.knob->applyAction(moveTo(0.3, stove::kKnobHome));
+    n_.knob->applyAction(ZelMoves::moveTo(0.3, stove::kKnobHome));
     n_.hintHand->stopAllActions();
     n_.hintHand->applyRotation(0);
-    n_.hintHand->applyAction(swing({877, 200}, 0, {870, 200}, 0.5));
+    n_.hintHand->applyAction(ZelMoves::swing({877, 200}, 0, {870, 200}, 0.5));
 }
 
 // --- The whole stove --------------------------------------------------------------------

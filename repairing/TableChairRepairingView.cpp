@@ -121,7 +121,7 @@ void TableChairRepairingView::Create_Sprite() {
 
 void TableChairRepairingView::bobHintHand(engine::Vec2 at, engine::Vec2 to) {
     ZelHintHand::applyStopAt(hintHand, at);
-    hintHand->applyAction(swing(to, 0.3, at, 0.3));
+    hintHand->applyAction(ZelMoves::swing(to, 0.3, at, 0.3));
 }
 
 // --- Prompts ---------------------------------------------------------------------------

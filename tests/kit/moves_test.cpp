@@ -15,7 +15,7 @@ struct Sample {
 };
 
 TEST_F(MovesFixture, AfterStartsTheActionOnlyOnceTheWaitIsOver) {
-    node->runAction(after(0.3, moveTo(0.2, 100, 0)));
+    node->runAction(ZelMoves::after(0.3, ZelMoves::moveTo(0.2, 100, 0)));
     advance(0.3);
     EXPECT_FLOAT_EQ(node->getPositionX(), 0) << "moved during the wait";
     advance(0.1);
@@ -30,7 +30,7 @@ TEST_F(MovesFixture, AfterStartsTheActionOnlyOnceTheWaitIsOver) {
 // Out and back at their own speeds, round after round, never ending.
 TEST_F(MovesFixture, SwingGoesOutAndBackAtEachLegsOwnPaceForEver) {
     node->setPosition(0, 200);
-    node->runAction(swing({100, 200}, 0.5, {0, 200}, 1.0));
+    node->runAction(ZelMoves::swing({100, 200}, 0.5, {0, 200}, 1.0));
     const std::vector<Sample> xs = {{0.25, 50}, {0.5, 100}, {1.0, 50}, {1.5, 0}, {1.75, 50}, {3.0, 0}, {3.5, 100}};
     double now = 0;
     for (const Sample& s : xs) {
@@ -45,7 +45,7 @@ TEST_F(MovesFixture, SwingGoesOutAndBackAtEachLegsOwnPaceForEver) {
 // Turned from where it stands, so a hand already turned rocks about its own angle.
 TEST_F(MovesFixture, RockTurnsByTheAngleAndBackAboutTheNodesOwnRotation) {
     node->setRotation(150);
-    node->runAction(rock(0.5, -25));
+    node->runAction(ZelMoves::rock(0.5, -25));
     const std::vector<Sample> angles = {{0.25, 137.5f}, {0.5, 125}, {1.0, 150}, {1.5, 125}, {2.0, 150}};
     double now = 0;
     for (const Sample& s : angles) {
