@@ -235,6 +235,11 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
                 return;
             }
             const std::uint32_t* srcRow = source.texels + ty0 * source.stride + first;
+            // The target rows a sprite covers are each on a page of their
+            // own, where the hardware's prefetch starts afresh: ask for the
+            // row two below while this one is drawn.
+            if (row + 2 < height_)
+                for (int k = 0; k < c1 - c0; k += 16) __builtin_prefetch(dst + 2 * stride + k, 1);
             if (copy)
                 copyWords(dst, srcRow, static_cast<std::size_t>(c1 - c0));
             else
@@ -246,10 +251,10 @@ void Canvas::drawPolygon(const Texture2D& texture, const Rect& src, const Affine
     const Kernel kernel =
         nearest ? pick<NearestK>(constRow, modKind, style.blend) : pick<BilinearK>(constRow, modKind, style.blend);
     // A turned quad walks its texture across the rows, which the hardware
-    // does not foresee: the kernel asks for the texels two rows ahead.
+    // does not foresee: the kernel asks for the texels four rows ahead.
     std::intptr_t prefetchBytes = 0;
     if (!constRow) {
-        constexpr double kAhead = 2;
+        constexpr double kAhead = 4;
         const double dsdR = sx * c / det, dtdR = tyS * -a / det;
         const double texels = std::round(kAhead * dtdR) * source.stride + std::round(kAhead * dsdR);
         if (std::fabs(texels) < 1e9) prefetchBytes = static_cast<std::intptr_t>(texels) * 4;

@@ -2,8 +2,9 @@
 // Inner loops of the rasteriser (used by Canvas.cpp only): one row span of
 // one quad at a time, specialised at compile time for the sampling, the
 // colour modulation and the blend, so the per-pixel work has no calls and
-// no switches. SSE2 (every x86-64) does four channels at once; other CPUs
-// run the scalar code, which gives the same results bit for bit.
+// no switches. SSE2 (every x86-64) does four channels at once, AVX2 where
+// the CPU has it eight pixels of the two busiest loops (SpanKernelsAvx2.h);
+// other CPUs run the scalar code, which gives the same results bit for bit.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,30 +12,12 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/PixelOps.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#define KITCHEN_RASTER_SSE2 1
-#else
-#define KITCHEN_RASTER_SSE2 0
-#endif
+#include "engine/render/SpanKernelsAvx2.h"
+#include "engine/render/SpanTypes.h"
 
 namespace engine::raster {
 
 using namespace engine::pixel;
-
-// How the sampled colour is scaled before blending.
-enum class Mod { None, Alpha, Tint };
-
-struct Modulation {
-    std::uint32_t r = 255, g = 255, b = 255, a = 255;  // per-channel factors, 255 = keep
-#if KITCHEN_RASTER_SSE2
-    __m128i v = _mm_set1_epi16(255);  // the same, twice (two pixels of 16-bit lanes)
-    void update() { v = _mm_set_epi16(short(a), short(b), short(g), short(r), short(a), short(b), short(g), short(r)); }
-#else
-    void update() {}
-#endif
-};
 
 template <Mod M>
 inline std::uint32_t modulate(std::uint32_t p, const Modulation& m) {
@@ -188,21 +171,20 @@ inline void bilinearPixel(std::uint32_t* d, std::uint32_t p00, std::uint32_t p10
 #endif
 }
 
-struct Source {
-    const std::uint32_t* texels;
-    std::int64_t stride;
-    int xmin, xmax, ymin, ymax;  // inclusive texel bounds of the rectangle
-    bool opaque = false;         // every texel has alpha 255, so every sample has too
-};
-
-struct Span {
-    std::uint32_t* dst;
-    int n;
-    std::int64_t s, t, ds, dt;  // texel coordinates in 16.16 at the first pixel centre, per-pixel steps
-    std::intptr_t prefetchBytes = 0;  // for turned quads: how far ahead in the texture to prefetch, or 0
-};
-
 using Kernel = void (*)(const Source&, const Modulation&, const Span&);
+
+// The AVX2 loops, where the CPU has them.
+inline const Avx2Kernels* avx2Kernels() {
+#if KITCHEN_RASTER_AVX2
+    static const Avx2Kernels* const kernels = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? &kAvx2Kernels : nullptr;
+    }();
+    return kernels;
+#else
+    return nullptr;
+#endif
+}
 
 inline int clampi(std::int64_t v, int lo, int hi) { return static_cast<int>(v < lo ? lo : (v > hi ? hi : v)); }
 
@@ -508,20 +490,34 @@ inline void bilinearRun(const Source& src, const Modulation& mod, const Span& sp
     t += from * sp.dt;
 #if KITCHEN_RASTER_SSE2
     if constexpr (!Clamp) {
+        // The AVX2 loop first, eight pixels a step, where there is one; the
+        // SSE2 loop then takes what is left four at a time.
+        constexpr bool kWide = B == BlendMode::Normal || B == BlendMode::Additive;
+        constexpr int kModIndex = static_cast<int>(M), kBlendIndex = B == BlendMode::Normal ? 0 : 1;
+        auto wideFirst = [&](QuadsFn loop) {
+            const int stop = loop(src, mod, sp, s, t, from, to);
+            s += (stop - from) * sp.ds;
+            if constexpr (!ConstRow) t += (stop - from) * sp.dt;
+            from = stop;
+        };
         int done;
         if constexpr (ConstRow) {
-            if (sp.ds > 0 && sp.ds <= 0x20000 && sp.ds != 0x10000)
+            if (sp.ds > 0 && sp.ds <= 0x20000 && sp.ds != 0x10000) {
+                if constexpr (kWide)
+                    if (const Avx2Kernels* wide = avx2Kernels()) wideFirst(wide->strip[kModIndex][kBlendIndex]);
                 done = stripQuads<M, B>(src, mod, sp, s, t, from, to);
-            else if (sp.ds != 0x10000)
+            } else if (sp.ds != 0x10000)
                 done = bilinearQuads<true, false, M, B>(src, mod, sp, s, t, from, to);
             else if (((s >> 8) & 0xFF) != 0)
                 done = unitStepQuads<true, M, B>(src, mod, sp, s, t, from, to);
             else
                 done = unitStepQuads<false, M, B>(src, mod, sp, s, t, from, to);
         } else {
-            if (src.stride < 0x8000 && src.ymax < 0x8000)
+            if (src.stride < 0x8000 && src.ymax < 0x8000) {
+                if constexpr (kWide)
+                    if (const Avx2Kernels* wide = avx2Kernels()) wideFirst(wide->turned[kModIndex][kBlendIndex]);
                 done = bilinearQuads<false, true, M, B>(src, mod, sp, s, t, from, to);
-            else
+            } else
                 done = bilinearQuads<false, false, M, B>(src, mod, sp, s, t, from, to);
         }
         s += (done - from) * sp.ds;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "engine/base/Engine.h"
 #include "engine/base/Log.h"
@@ -245,6 +248,94 @@ TEST_F(CanvasTest, ClearColourWithZeroAlphaKeepsItsColourInTheImage) {
     canvas.readImage(img);
     EXPECT_EQ(test::pixelOf(img, 1, 0), Color4B(255, 255, 255, 0));
     EXPECT_EQ(test::pixelOf(img, 0, 1), kRed);
+}
+
+// Premultiplied art that needs no floating point: a blob with a soft edge
+// two texels wide, a shade from top to bottom and a little grain.
+RefPtr<Texture2D> blobArt(int w, int h, std::mt19937& rng, bool opaque) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+    const std::uint32_t r0 = 60 + rng() % 190, g0 = 60 + rng() % 190, b0 = 20 + rng() % 180;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Distance from the middle, 256 at the edge of the ellipse.
+            const long dx = (2L * x + 1 - w) * 256 / w, dy = (2L * y + 1 - h) * 256 / h;
+            const long d2 = dx * dx + dy * dy, inner = 232L * 232L, outer = 256L * 256L;
+            const std::uint32_t a = opaque || d2 <= inner ? 255
+                                    : d2 >= outer         ? 0
+                                                          : static_cast<std::uint32_t>(255 * (outer - d2) / (outer - inner));
+            const std::uint32_t shade = 180 + 75 * static_cast<std::uint32_t>(h - y) / static_cast<std::uint32_t>(h);
+            auto ch = [&](std::uint32_t c) { return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, c * shade / 255 + rng() % 5)); };
+            const std::uint8_t r = ch(r0), g = ch(g0), b = ch(b0);  // in this order: one draw each
+            px[static_cast<std::size_t>(y) * w + x] = engine::pixel::premultiply(r, g, b, static_cast<std::uint8_t>(a));
+        }
+    return Texture2D::make(w, h, std::move(px));
+}
+
+std::uint64_t frameHash(const Canvas& c) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the words
+    for (int i = 0; i < c.width() * c.height(); ++i) {
+        h ^= c.pixels()[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST_F(CanvasTest, AFrameOfEveryKindOfQuadKeepsItsPicture) {
+    // A background and sprites unscaled, flipped, scaled along their rows
+    // (by less and more than one texel a pixel), squashed, turned and
+    // turned and scaled, at full and part opacity, tinted and added. The
+    // hash was taken from the renderer before its faster loops; any change
+    // of a single level in any pixel changes it. Coefficients are exact
+    // floats (no sine or cosine), so no maths library enters the picture.
+    std::mt19937 rng(2024);
+    Canvas canvas(320, 240);
+    canvas.clear();
+    RefPtr<Texture2D> background = blobArt(320, 240, rng, true);
+    canvas.drawTexture(*background, whole(*background), AffineTransform::identity());
+    struct Placed {
+        float a, b, c, d;
+        std::uint8_t opacity;
+        engine::Color3B tint;
+        engine::BlendMode blend;
+        bool flipX;
+    };
+    const engine::Color3B white = engine::Color3B::white(), orange{255, 160, 40};
+    const Placed placed[] = {
+        {1, 0, 0, 1, 255, white, engine::BlendMode::Normal, false},
+        {1, 0, 0, 1, 180, white, engine::BlendMode::Normal, true},
+        {1.375f, 0, 0, 1, 255, white, engine::BlendMode::Normal, false},
+        {0.625f, 0, 0, 0.75f, 255, white, engine::BlendMode::Normal, false},
+        {1.25f, 0, 0, 0.8125f, 180, orange, engine::BlendMode::Normal, false},
+        {0.8f, 0.6f, -0.6f, 0.8f, 255, white, engine::BlendMode::Normal, false},
+        {0.28f, -0.96f, 0.96f, 0.28f, 180, white, engine::BlendMode::Normal, false},
+        {-0.6f, 0.8f, -0.8f, -0.6f, 255, orange, engine::BlendMode::Normal, false},
+        {0.96f, 0.42f, -0.35f, 0.8f, 255, white, engine::BlendMode::Normal, true},
+        {0.7f, -0.7f, 0.7f, 0.7f, 255, white, engine::BlendMode::Additive, false},
+        {1, 0, 0, 1.5f, 255, white, engine::BlendMode::Additive, false},
+        {0.5f, 0.866f, -0.866f, 0.5f, 120, orange, engine::BlendMode::Additive, false},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Placed& p : placed) {
+            const int w = 24 + static_cast<int>(rng() % 110);
+            const int h = 24 + static_cast<int>(rng() % 90);
+            RefPtr<Texture2D> art = blobArt(w, h, rng, false);
+            AffineTransform m;
+            m.a = p.a;
+            m.b = p.b;
+            m.c = p.c;
+            m.d = p.d;
+            m.tx = static_cast<float>(rng() % 300);
+            m.tx += static_cast<float>(rng() % 4) * 0.25f;
+            m.ty = static_cast<float>(rng() % 220);
+            m.ty += static_cast<float>(rng() % 4) * 0.25f;
+            DrawStyle style;
+            style.opacity = p.opacity;
+            style.color = p.tint;
+            style.blend = p.blend;
+            style.flipX = p.flipX;
+            canvas.drawTexture(*art, whole(*art), m, style);
+        }
+    EXPECT_EQ(frameHash(canvas), 0xde0e09dca3a69125ull) << std::hex << frameHash(canvas);
 }
 
 }  // namespace

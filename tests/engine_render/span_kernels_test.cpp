@@ -1,6 +1,6 @@
-// The four-pixel bilinear path and the eight-pixel blit against the
-// one-pixel paths they must match bit for bit, on random spans that start,
-// stay or end near the texture's edges.
+// The four- and eight-pixel bilinear paths and the eight-pixel blit against
+// the one-pixel paths they must match bit for bit, on random spans that
+// start, stay or end near the texture's edges.
 
 #include <gtest/gtest.h>
 
@@ -216,6 +216,106 @@ TEST(SpanKernelsTest, EightPixelBlitMatchesOnePixelPath) {
     {
         SCOPED_TRACE("tint, target alpha");
         compareBlitOnRandomSpans<Mod::Tint, BlendMode::TargetAlpha>(27);
+    }
+}
+
+// The AVX2 loops alone (where the CPU has them), on spans long enough for
+// several of the strip's chunks: each span is drawn by the one-pixel path
+// up to where every tap is inside, by the loop from there, and by the
+// one-pixel path again from where the loop stopped, which must be the last
+// whole step of eight.
+template <bool ConstRow, Mod M, BlendMode B>
+void compareWideLoop(std::uint32_t seed) {
+    const Avx2Kernels* wide = avx2Kernels();
+    const int mi = static_cast<int>(M), bi = B == BlendMode::Normal ? 0 : 1;
+    const QuadsFn loop = ConstRow ? wide->strip[mi][bi] : wide->turned[mi][bi];
+    std::mt19937 rng(seed);
+    int drawn = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int w = 2 + static_cast<int>(rng() % 120), h = 2 + static_cast<int>(rng() % 120);
+        std::vector<std::uint32_t> texels = round % 2 ? texelRuns(rng, w * h) : randomTexels(rng, w * h);
+        const bool opaque = rng() % 4 == 0;
+        if (opaque)
+            for (std::uint32_t& p : texels) p |= 0xFF000000u;
+        Source src{texels.data(), w, 0, w - 1, 0, h - 1, opaque};
+        if (rng() % 3 == 0 && w > 3 && h > 3) src = Source{texels.data(), w, 1, w - 2, 1, h - 2, opaque};
+        Modulation mod;
+        mod.r = rng() % 256;
+        mod.g = rng() % 256;
+        mod.b = rng() % 256;
+        mod.a = M == Mod::Tint ? rng() % 256 : mod.r;
+        if constexpr (M == Mod::Alpha) mod.g = mod.b = mod.r;
+        mod.update();
+        const int n = 1 + static_cast<int>(rng() % 300);
+        std::int64_t ds, dt = 0;
+        if constexpr (ConstRow) {
+            ds = 1 + static_cast<std::int64_t>(rng() % 0x20000);  // the strip's steps: up to two texels
+            if (ds == 0x10000) ++ds;
+        } else {
+            ds = static_cast<std::int64_t>(rng() % 0x30000) - 0x18000;
+            dt = static_cast<std::int64_t>(rng() % 0x30000) - 0x18000;
+        }
+        auto coord = [&](int size) { return static_cast<std::int64_t>(rng() % (static_cast<std::uint32_t>(size) << 16)); };
+        const std::int64_t s0 = coord(w), t0 = coord(h);
+        const std::vector<std::uint32_t> before = randomTexels(rng, n);
+        std::vector<std::uint32_t> fast = before, reference = before;
+        const Span sp{fast.data(), n, s0, t0, ds, dt, rng() % 2 ? 256 : 0};
+        // The sample grid, as the kernel sets it: taps at the top-left.
+        const std::int64_t s = s0 - 0x8000, t = t0 - 0x8000;
+        int i0 = 0, i1 = n;
+        narrow(s, ds, static_cast<std::int64_t>(src.xmin) << 16, static_cast<std::int64_t>(src.xmax) << 16, i0, i1);
+        narrow(t, dt, static_cast<std::int64_t>(src.ymin) << 16, static_cast<std::int64_t>(src.ymax) << 16, i0, i1);
+        bilinearRun<true, ConstRow, M, B>(src, mod, sp, s, t, 0, i0);
+        const int stop = loop(src, mod, sp, s + i0 * ds, t + i0 * dt, i0, i1);
+        ASSERT_EQ(stop, i0 + ((i1 - i0) & ~7)) << "round " << round;
+        bilinearRun<true, ConstRow, M, B>(src, mod, sp, s, t, stop, n);
+        drawn += stop - i0;
+        Span refSpan = sp;
+        refSpan.dst = reference.data();
+        bilinearRun<true, ConstRow, M, B>(src, mod, refSpan, s, t, 0, n);
+        ASSERT_EQ(fast, reference) << "round " << round << " size " << w << "x" << h << " n " << n << " from " << i0
+                                   << " to " << i1;
+    }
+    EXPECT_GT(drawn, 200 * 8) << "the loop drew too little to tell";
+}
+
+template <Mod M, BlendMode B>
+void compareWideLoops(std::uint32_t seed) {
+    {
+        SCOPED_TRACE("turned");
+        compareWideLoop<false, M, B>(seed);
+    }
+    {
+        SCOPED_TRACE("scaled along the rows");
+        compareWideLoop<true, M, B>(seed + 1);
+    }
+}
+
+TEST(SpanKernelsTest, EightPixelLoopsMatchOnePixelPath) {
+    if (avx2Kernels() == nullptr) GTEST_SKIP() << "this CPU has no AVX2";
+    {
+        SCOPED_TRACE("plain, over");
+        compareWideLoops<Mod::None, BlendMode::Normal>(31);
+    }
+    {
+        SCOPED_TRACE("opacity, over");
+        compareWideLoops<Mod::Alpha, BlendMode::Normal>(33);
+    }
+    {
+        SCOPED_TRACE("tint, over");
+        compareWideLoops<Mod::Tint, BlendMode::Normal>(35);
+    }
+    {
+        SCOPED_TRACE("plain, additive");
+        compareWideLoops<Mod::None, BlendMode::Additive>(37);
+    }
+    {
+        SCOPED_TRACE("opacity, additive");
+        compareWideLoops<Mod::Alpha, BlendMode::Additive>(39);
+    }
+    {
+        SCOPED_TRACE("tint, additive");
+        compareWideLoops<Mod::Tint, BlendMode::Additive>(41);
     }
 }
 
