@@ -231,7 +231,6 @@ void BulbRepairingView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
             dragBulb(p);
             break;
         case 3:
-            parkMenuButton();
             pushBulb(p);
             break;
         default:
@@ -293,7 +292,9 @@ void BulbRepairingView::startPush() {
 }
 
 void BulbRepairingView::pushBulb(engine::Vec2 p) {
+    // Above the socket the bulb stays put, and so does the menu button.
     if (p.y >= kPushTop) return;
+    parkMenuButton();
     newBulb->applyPosition(kBulbInHolder.x, p.y);
     if (kSocketWindow.checkInside(p)) bulbFitted();
 }

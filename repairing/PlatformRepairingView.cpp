@@ -261,19 +261,22 @@ void PlatformRepairingView::drill() {
     // The bit: a small square from the middle of the driller's lower edge.
     const engine::Rect held = movingDriller->getBoundingBox();
     const engine::Rect probe(held.getMidX(), held.getMinY(), kProbeSide, kProbeSide);
-    for (ZelImage* tile : brokenTile) {
+    for (std::size_t i = 0; i < brokenTile.size(); ++i) {
+        ZelImage* tile = brokenTile[i];
         if (!probe.intersectsRect(tile->getBoundingBox()) || tile->getOpacity() == 0) {
             drillParticle->stopSystem();
             continue;
         }
         ZelParticle::particleRestart(drillParticle, {p.x, p.y - 120});
-        const engine::Vec2 at = tile->getPosition();
+        // From its own place: moves come faster than a shake ends, and
+        // shaking from where the last one left it walks the tile away.
+        const engine::Vec2 at = kBrokenTiles[i];
         tile->stopAllActions();
         tile->runAction(ZelSequence::applySequence(ZelMoveTo::applyMove(0.1, at.x + 2, at.y + 2),
                                                    ZelMoveTo::applyMove(0.1, at.x, at.y), nullptr));
         tile->setOpacity(opacityPlus(tile->getOpacity(), -kDrillStep));
         if (tile->getOpacity() <= kDrilledOut) {
-            ZelParticle::particleRestart(tileParticle, at);
+            ZelParticle::particleRestart(tileParticle, tile->getPosition());
             // Its shake would carry it back from the parking place.
             tile->stopAllActions();
             tile->applyPosition(kParked.x, kParked.y);

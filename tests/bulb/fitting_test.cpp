@@ -161,7 +161,13 @@ TEST_F(BulbFitting, AnyTouchStartsThePushAndLettingGoBeforeTheSocketSendsTheBulb
     EXPECT_EQ(b->fetchFittingStep(), 3);
     EXPECT_EQ(timesPlayed("Button.ogg"), buttons + 1);
     EXPECT_EQ(b->fetchPushArrow()->getOpacity(), 0);
+    // Above the socket's line nothing follows the finger: the bulb stays
+    // and so does the menu button.
+    driver->move(900, 400);
+    EXPECT_EQ(at(b->fetchNewBulb()), engine::Vec2(472, 340));
+    EXPECT_EQ(b->fetchMenuButtonMenu()->getPosition(), engine::Vec2(974, 650));
     driver->move(900, 360);
+    EXPECT_EQ(b->fetchMenuButtonMenu()->getPosition(), engine::Vec2(100000000, 100000000));
     EXPECT_EQ(at(b->fetchNewBulb()), engine::Vec2(472, 360));
     driver->release(900, 360);
     EXPECT_EQ(b->fetchFittingStep(), 2);

@@ -85,6 +85,22 @@ TEST_F(Drill, FiftyMovesDrillATileOut) {
     EXPECT_EQ(platform->drillerState, 1);
 }
 
+// Moves come faster than a shake ends; each shake starts from the tile's
+// own place, so a half-drilled tile is back on it once the finger is lifted.
+TEST_F(Drill, ShakesNeverWalkATileAway) {
+    pressOn(platform->driller);
+    const engine::Vec2 finger = fingerForBitAt(centreOf(platform->brokenTile[0]));
+    for (int i = 0; i < 25; ++i) {
+        driver->move(finger.x, finger.y);
+        driver->advance(0.02);
+        EXPECT_LE(platform->brokenTile[0]->getPosition().distance({343, 549}), 2.9f) << i;
+    }
+    driver->release(finger.x, finger.y);
+    driver->advance(0.3);
+    EXPECT_EQ(platform->brokenTile[0]->getOpacity(), 255 - 25 * 5);
+    EXPECT_EQ(platform->brokenTile[0]->getPosition(), engine::Vec2(343, 549));
+}
+
 // Let go with tiles left, the driller goes back to its tray and the tiles
 // keep what was taken of them; the next grab goes on from there, and the
 // held driller shows where it was let go until the finger moves.
