@@ -283,6 +283,9 @@ void CuttingVegetable::snap(int slot) {
 
     knife->setPosition(row.knife);
     knifeState[at(slot)] = Placed;
+    // A snap may come before a turn or an exchange has shown the line;
+    // its pending show would put it back under the placed knife.
+    cutGuide->stopAllActions();
     cutGuide->setVisible(false);
     if (row.marks == MarksAt::Snap) {
         cutTarget->setPosition(row.target);
@@ -371,10 +374,11 @@ void CuttingVegetable::turnStrips(int slot) {
     }
     turnedOf(slot)->runAction(ZelMoves::after(turn.turnedShowsAfter, ZelShow::create()));
     cutTarget->setPosition(turn.target);
+    // Moved now, while hidden, so a snap within the wait still starts
+    // from the turned line.
     cutGuide->setVisible(false);
-    cutGuide->runAction(ZelSequence::applySequence(ZelDelayTime::applyDelayTime(turn.guideWait),
-                                                   ZelMoveTo::applyMove(0, turn.guideAt.x, turn.guideAt.y),
-                                                   ZelShow::create(), nullptr));
+    cutGuide->setPosition(turn.guideAt);
+    cutGuide->runAction(ZelMoves::after(turn.guideWait, ZelShow::create()));
     cutGuide->setScaleY(turn.guideScaleY);
 }
 

@@ -334,4 +334,23 @@ TEST_F(Turns, TheTomatoTurns) {
     EXPECT_EQ(board->fetchKnife()->getPosition(), Vec2(531, 344));
 }
 
+// A knife snapped while a turned or exchanged board still waits to show its
+// line keeps the line hidden, on the next cut, until that cut is made.
+TEST_F(Turns, ASnapBeforeTheLineShowsKeepsItHiddenOnTheNextCut) {
+    CuttingVegetable* board = pushBoard(6, 0);
+    driver->step();
+    for (int k = 0; k < 4; ++k) cutOnce(board);
+    placeKnife(board);
+    tapNode(board->fetchKnife());
+    const double turn = driver->seconds();
+    driver->advanceTo(turn + 0.6);
+    placeKnife(board);
+    EXPECT_EQ(board->fetchCutGuide()->getPosition(), Vec2(450, 400));
+    driver->advanceTo(turn + 2.5);
+    EXPECT_FALSE(board->fetchCutGuide()->isVisible());
+    EXPECT_EQ(board->fetchCutGuide()->getPosition(), Vec2(450, 400));
+    tapNode(board->fetchKnife());
+    EXPECT_TRUE(board->fetchCutGuide()->isVisible());
+}
+
 }  // namespace
