@@ -159,6 +159,8 @@ void BurgerView::HintHandAnimation(int x, int y, bool horizontal, int rotation, 
 void BurgerView::HandAnimation() {
     const engine::Vec2 at = hintHand_->getPosition();
     hintHand_->setOpacity(255);
+    // It may have been stopped before its pop-in grew it.
+    hintHand_->setScale(1);
     hintHand_->runAction(ZelMoves::swing({at.x - 20, at.y}, 0.3, at, 0.3));
 }
 

@@ -241,6 +241,24 @@ TEST_F(BurgerDressing, TopBunWaitsForBothSeasoningsAndGlidesBackWhenLetGo) {
     EXPECT_EQ(at(bun), Vec2(164, 458));
 }
 
+// The second seasoning's hint grows only after 2 s; a bun taken before
+// that still shows the hand swinging by the bun's place.
+TEST_F(BurgerDressing, BunTakenBeforeTheHintGrowsShowsTheHand) {
+    pressNext();
+    pourBoth();
+    sprinkle(BurgerView::Salt);
+    driver->advance(2.2);
+    sprinkle(BurgerView::Pepper);
+    driver->advance(0.5);
+    engine::Sprite* bun = burger->fetchTopBun();
+    driver->press(at(bun).x, at(bun).y);
+    ASSERT_EQ(burger->fetchTopBunState(), 1);
+    driver->advance(0.1);
+    EXPECT_EQ(hand()->getScale(), 1);
+    EXPECT_EQ(hand()->getOpacity(), 255);
+    EXPECT_LT(handAt().distance({801, 531}), 21.0f);
+}
+
 TEST_F(BurgerDressing, TopBunPlacedOpensThePopUp) {
     pressNext();
     pourBoth();
