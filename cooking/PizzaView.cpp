@@ -309,6 +309,8 @@ void PizzaView::takeShaker() {
         shaker->stopAllActions();
         ZelHintHand::applyStopAt(n.hand, {438, 343});
         n.hand->setRotation(30);
+        // The last sprinkle's hint may not have grown yet.
+        n.hand->setScale(1);
         sprinkleNode->setLocalZOrder(5);
         shaker->setLocalZOrder(10000);
         other->setLocalZOrder(9999);

@@ -296,6 +296,24 @@ TEST_F(PizzaPreparation, ASprinkleTipsShakesAndReturnsTheShaker) {
     EXPECT_EQ(stops[0].substr(0, stops[0].find(' ')), engine::EventLog::formatTime(engine::secondsToMicros(t + 0.8)));
 }
 
+// The sprinkle's hint grows only 2 s later; the other shaker taken
+// before that still shows the hand over the pizza.
+TEST_F(PizzaPreparation, TheSecondShakerTakenSoonAfterASprinkleShowsTheHand) {
+    reachSeasoning();
+    const engine::Vec2 from = centreOf(nodes().salt);
+    driver->press(from.x, from.y);
+    driver->move(500, 450);
+    driver->release(500, 450);
+    driver->advance(1.5);
+    const engine::Vec2 pepper = centreOf(nodes().pepper);
+    driver->press(pepper.x, pepper.y);
+    ASSERT_EQ(pizza->fetchPepperState(), 1);
+    driver->step();
+    EXPECT_EQ(nodes().hand->getScale(), 1);
+    EXPECT_EQ(at(nodes().hand), engine::Vec2(438, 343));
+    driver->release(pepper.x, pepper.y);
+}
+
 TEST_F(PizzaPreparation, WhileOneShakerIsHeldTheOtherCannotBeTaken) {
     reachSeasoning();
     const engine::Vec2 salt = centreOf(nodes().salt);
