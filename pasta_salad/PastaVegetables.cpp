@@ -23,11 +23,15 @@ void PastaView::ClosePastaAnimation() {
         engine::Sequence::create(engine::RotateTo::create(0.3, 0), engine::MoveTo::create(0.5, {813, 339})));
     jumpLayer(strainerLayer, 1.5, kGone);
     jumpLayer(vegetableLayer, 1.5, kOnScreen);
+    vegetableTray->runAction(ZelMoves::after(3.0, engine::MoveTo::create(0.5, {937, 66})));
+    scheduleOnce(&PastaView::CompleteStageParticle, 0.8f);
+    // Vegetables tapped before the fridge came in are chosen already; this
+    // may then run only after the cutting scene, over the plate: asking for
+    // them or pointing at the fridge would lead the child astray.
+    if (vegetableCount > 1) return;
     voiceStep = 6;
     scheduleOnce(&PastaView::PlayVocal, 2.0f);
-    vegetableTray->runAction(ZelMoves::after(3.0, engine::MoveTo::create(0.5, {937, 66})));
     popInHintHand(180, {339, 474}, 2.5f, ZelMoves::swing({339, 173}, 1.0, {339, 474}, 1.0));
-    scheduleOnce(&PastaView::CompleteStageParticle, 0.8f);
 }
 
 void PastaView::chooseVegetable() {

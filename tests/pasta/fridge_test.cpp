@@ -227,7 +227,8 @@ TEST_F(Fridge, HandOverFreezesThePastaSceneUntilTheCuttingScenePops) {
 
 // Chosen right after the pour (the vegetables answer before the fridge is
 // seen), the draining's timers fall due under the cutting scene and run
-// after it, late by the time it covered the pasta scene.
+// after it, late by the time it covered the pasta scene; its prompt to
+// choose and its hand at the fridge are left out, the hand stays by the bowl.
 TEST_F(Fridge, TimersDueUnderTheCuttingSceneRunAfterIt) {
     startPasta();
     toStrainer();
@@ -248,8 +249,13 @@ TEST_F(Fridge, TimersDueUnderTheCuttingSceneRunAfterIt) {
     };
     EXPECT_TRUE(has(timesOf("sound stop all"), at(p + 2.0 + frozen)));
     EXPECT_TRUE(has(playTimes("Sound Particle.ogg"), at(p + 2.8 + frozen)));
-    EXPECT_EQ(playTimes("choose the vegetable you want to add.ogg"), std::vector<std::string>{at(p + 4.0 + frozen)});
+    EXPECT_TRUE(playTimes("choose the vegetable you want to add.ogg").empty());
     EXPECT_EQ(pasta->drainWater->getScale(), 0.0f);
+    driver->advanceTo(p + 8.0 + frozen);
+    EXPECT_TRUE(playTimes("choose the vegetable you want to add.ogg").empty());
+    EXPECT_EQ(pasta->hintHand->getRotation(), -90.0f);
+    EXPECT_EQ(pasta->hintHand->getPositionX(), 878.0f);
+    EXPECT_EQ(pasta->hintHand->getScale(), 1.0f);
 }
 
 }  // namespace
