@@ -307,6 +307,8 @@ void PlatformRepairingView::releaseDriller() {
 void PlatformRepairingView::pickUpTrowel() {
     trowelState = 1;
     trowel->runAction(ZelHide::create());
+    // A release in this same frame left a hide queued on it.
+    movingTrowel->stopAllActions();
     movingTrowel->applyHidden(false);
     const engine::Vec2 at = movingTrowel->getPosition() + kCementOffset;
     trowelCement->applyPosition(at.x, at.y);

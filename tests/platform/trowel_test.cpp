@@ -69,6 +69,23 @@ TEST_F(Trowel, LetGoLowItGoesBackAndCanBeTakenAgain) {
     expectLumpOnTrowel();
 }
 
+// One finger lets go and another takes the trowel in the same frame: the
+// held trowel is seen, not hidden by the release.
+TEST_F(Trowel, TakenAgainInTheFrameItIsLetGoItStaysInSight) {
+    drillAll();
+    pressOn(platform->trowel);
+    driver->move(500, 300);
+    const engine::Vec2 tray = centreOf(platform->trowel);
+    driver->release(500, 300);
+    driver->press(tray.x, tray.y, 1);
+    ASSERT_EQ(platform->trowelState, 1);
+    driver->step();
+    EXPECT_TRUE(platform->movingTrowel->isVisible());
+    EXPECT_TRUE(platform->trowelCement->isVisible());
+    EXPECT_FALSE(platform->trowel->isVisible());
+    driver->release(tray.x, tray.y, 1);
+}
+
 // Above y 350 the cement loop starts and the trowel sweeps the platform for
 // 3 s whatever the finger does; then every effect stops, the completion
 // burst plays and the trowel is back in its tray for good.
