@@ -38,6 +38,13 @@ FileSettings completed(FileSettings s) {
     const FileSettings d = FileUtils::defaultSettings();
     if (s.assetFolders.empty()) s.assetFolders = d.assetFolders;
     if (s.writableFolder.empty()) s.writableFolder = d.writableFolder;
+    // Paths are told from asset names by their leading '/': a relative
+    // folder would have its own files looked up among the assets.
+    if (s.writableFolder.front() != '/') {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(s.writableFolder, ec);
+        if (!ec) s.writableFolder = absolute.lexically_normal().string();
+    }
     if (s.writableFolder.back() != '/') s.writableFolder += '/';
     return s;
 }

@@ -28,6 +28,20 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSeparatorAndExists) {
     EXPECT_TRUE(fs::is_directory(w));
 }
 
+// A folder given relative to where the game runs (as from the command
+// line) still finds what it wrote: a name without a leading '/' would be
+// looked up among the assets.
+TEST_F(FileUtilsTest, RelativeWritableFolderFindsItsOwnFiles) {
+    const fs::path relative = fs::relative(env.root() + "/data");
+    ASSERT_FALSE(relative.is_absolute());
+    FileUtils::configure({{env.assets()}, relative.string()});
+    FileUtils* f = FileUtils::getInstance();
+    const std::string w = f->getWritablePath();
+    EXPECT_EQ(w, fs::weakly_canonical(env.root() + "/data").string() + "/");
+    test::writeText(w + "Burger.png", "B");
+    EXPECT_EQ(f->fullPathForFilename(w + "Burger.png"), w + "Burger.png");
+}
+
 TEST_F(FileUtilsTest, NamesAreExactWithCaseAndSpaces) {
     test::writeText(asset("Pizza.png"), "P");
     test::writeText(asset("selection .mp3"), "S");
