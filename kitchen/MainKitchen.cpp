@@ -213,6 +213,9 @@ void MainKitchen::StopAllEffect() { ZelSound::stopAllEffects(); }
 bool MainKitchen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 p = storeTouchPoint(touch);
     EyeGlance();
+    // A tap in the frame the dish is asked for would sound and re-arm for
+    // a dish that never opens.
+    if (leaving_) return true;
     if (hits(firstCloud_, p))
         tapCloud(firstCloud_, firstDish_);
     else if (hits(secondCloud_, p))
@@ -251,6 +254,7 @@ void MainKitchen::MoveToNextView() {
         case 5: next = PizzaView::scene(); break;
         default: return;
     }
+    leaving_ = true;
     engine::Director::getInstance()->replaceScene(next);
 }
 

@@ -179,6 +179,20 @@ TEST_F(Hub, TheLastTappedCloudWinsAndRestartsTheWait) {
     EXPECT_EQ(timesPlayed("Level Changing.mp3"), 2);
 }
 
+// The dish is asked for in one frame and comes in the next: a tap in
+// between neither sounds nor changes the dish.
+TEST_F(Hub, ATapAsTheDishIsAskedForIsNotTaken) {
+    MainKitchen* hub = startHub(dishes(3, 5));
+    driver->advanceTo(1.2);
+    tapNode(hub->fetchFirstCloud());
+    driver->advanceTo(2.7);
+    ASSERT_EQ(driver->sceneName(), "MainKitchen");
+    tapNode(hub->fetchSecondCloud());
+    EXPECT_EQ(timesPlayed("Level Changing.mp3"), 1);
+    driver->advanceTo(4.5);
+    EXPECT_EQ(dishSceneLines(), std::vector<std::string>{"2.710 scene MainKitchen -> MilkShakeView"});
+}
+
 TEST_F(Hub, WhereTheCloudsOverlapTheFirstCloudIsTapped) {
     art = clouds(400, 200);  // first 403..803 x 329..529, second 672..1072 x 348..548
     MainKitchen* hub = startHub(dishes(3, 5));
