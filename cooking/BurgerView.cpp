@@ -2,6 +2,8 @@
 // and Next. The sauces, seasoning, top bun and pop-up are in BurgerDressing.cpp.
 #include "cooking/BurgerView.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/GameGlobals.h"
@@ -268,6 +270,8 @@ void BurgerView::ClickTomato() { takeFilling(Filling::Tomato); }
 void BurgerView::takeFilling(Filling f) {
     const FillingRow& row = rowOf(f);
     FillingHold& hold = fillings_[index(f)];
+    // A bowl held across Next fires again at its lift, the dish gone.
+    if (dishState_ != 1) return;
     // A piece may be taken again while one is in hand; a whole filling not.
     if (row.whole() ? (hold.taken != 0 || hold.placed != 0) : hold.placed >= row.pieces) return;
     ZelSound::playEffect("Button.ogg");
@@ -331,8 +335,11 @@ void BurgerView::dropPiece() {
         if (row.placedAt) piece->setPosition(*row.placedAt);
         reorderChild(piece, 10);
         ++hold.placed;
-        // Whole fillings leave the flag set: later moves keep the menu button parked.
-        if (!row.whole()) dragging_ = false;
+        // Whole fillings leave the flag set: later moves keep the menu button
+        // parked. A filling still in hand (a drag that ended on another
+        // bowl) keeps it too, or it could never follow a finger again.
+        if (!row.whole())
+            dragging_ = std::any_of(fillings_.begin(), fillings_.end(), [](const FillingHold& h) { return h.taken != 0; });
         ZelParticle::particleRestart(taskParticle_, touchPoint_);
         return;
     }

@@ -184,6 +184,39 @@ TEST_F(BurgerDish, DragEndingOnAnotherBowlLeavesTheOtherInHand) {
     EXPECT_EQ(burger->fetchPlaced(Filling::Cabbage), 0);
 }
 
+// Another piece taken and placed while the other bowl's filling is still
+// in hand: that filling still follows the next touch and is dropped at its end.
+TEST_F(BurgerDish, AFillingLeftInHandStillFollowsAfterAnotherIsPlaced) {
+    const Vec2 cheese = bowlAt(Filling::Cheese), cabbage = bowlAt(Filling::Cabbage);
+    stroke(cheese, {{(cheese.x + cabbage.x) / 2, (cheese.y + cabbage.y) / 2}, cabbage});
+    ASSERT_TRUE(burger->fetchInHand(Filling::Cheese));
+    dragPiece(Filling::Tomato, kOnBun);
+    EXPECT_EQ(burger->fetchPlaced(Filling::Tomato), 1);
+    stroke({700, 400}, {{600, 450}, kOnBun});
+    EXPECT_EQ(burger->fetchPlaced(Filling::Cheese), 1);
+    EXPECT_FALSE(burger->fetchInHand(Filling::Cheese));
+}
+
+// One finger on Next, another on a bowl; Next let go first: the bowl fires
+// again at its lift, after the dish has gone, and takes nothing, so Next
+// stays away.
+TEST_F(BurgerDish, ABowlLetGoAfterNextTakesNothing) {
+    for (int k = 0; k < 3; ++k) dragPiece(Filling::Cabbage, kOnBun);
+    ASSERT_TRUE(burger->fetchNextMenu()->isEnabled());
+    const Vec2 bowl = bowlAt(Filling::Cabbage);  // in the band where a lift fires again
+    const Vec2 next = centreOf(burger->fetchNextItem());
+    driver->press(next.x, next.y, 1);
+    driver->press(bowl.x, bowl.y, 0);
+    driver->release(next.x, next.y, 1);
+    ASSERT_EQ(burger->fetchDishState(), 2);
+    const long clicks = timesPlayed("Button.ogg");
+    driver->release(bowl.x, bowl.y, 0);
+    driver->advance(0.5);
+    EXPECT_EQ(timesPlayed("Button.ogg"), clicks);
+    EXPECT_FALSE(burger->fetchNextMenu()->isEnabled());
+    EXPECT_EQ(burger->fetchNextItem()->getDisplayedOpacity(), 0);
+}
+
 // Down point D, end point E: the swipe counts from 180 < D.x < 830,
 // D.y < 320; it turns by m = |DE| / 5 degrees (truncated) when |DE| > 150,
 // clockwise to the right ending below 374, anticlockwise otherwise ending
