@@ -3,7 +3,6 @@
 #include "cooking/BurgerView.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "app/GameGlobals.h"
