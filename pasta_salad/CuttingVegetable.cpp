@@ -392,6 +392,7 @@ void CuttingVegetable::turnCarrot() {
 void CuttingVegetable::lastCut(int slot) {
     switch (slot) {
         case cutting::Tomato:
+            tomatoTurned->stopAllActions();  // its show from the turn may be pending
             tomatoTurned->setVisible(false);
             cutGuide->setVisible(false);
             break;
@@ -410,6 +411,7 @@ void CuttingVegetable::lastCut(int slot) {
             meatWhole->setVisible(false);
             break;
         case cutting::Onion:
+            onionTurned->stopAllActions();  // its show from the turn may be pending
             onionTurned->setVisible(false);
             break;
         default:

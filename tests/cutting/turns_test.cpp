@@ -334,6 +334,19 @@ TEST_F(Turns, TheTomatoTurns) {
     EXPECT_EQ(board->fetchKnife()->getPosition(), Vec2(531, 344));
 }
 
+// The cube cuts made before the turned tomato has shown: it stays hidden
+// when the last cut has taken it away.
+TEST_F(Turns, CutsFasterThanTheTurnLeaveNoTurnedTomato) {
+    CuttingVegetable* board = pushBoard(6, 3);  // the carrot next keeps the board up
+    driver->step();
+    for (int k = 0; k < 5; ++k) cutOnce(board);
+    const double turn = driver->seconds();
+    while (board->fetchCutCount(cutting_test::Tomato) < 8) cutOnce(board);
+    ASSERT_LT(driver->seconds(), turn + 1.6);
+    driver->advanceTo(turn + 2.5);
+    EXPECT_FALSE(board->turnedOf(cutting_test::Tomato)->isVisible());
+}
+
 // A knife snapped while a turned or exchanged board still waits to show its
 // line keeps the line hidden, on the next cut, until that cut is made.
 TEST_F(Turns, ASnapBeforeTheLineShowsKeepsItHiddenOnTheNextCut) {
