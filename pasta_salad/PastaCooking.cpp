@@ -124,6 +124,8 @@ void PastaView::pickUpPan() {
     cookingStep = 4;
     for (engine::Sprite* node : {drainPan, drainWater, drainPasta, hintHand}) node->stopAllActions();
     hintHand->setPosition(405, 496);
+    // Taken before the switch-off's hint popped in, it would stay unseen.
+    hintHand->setScale(1);
 }
 
 void PastaView::dragPan() {

@@ -134,6 +134,8 @@ void PastaView::pickBottle(int first, int last) {
         bottle->setLocalZOrder(6000);
         ZelHintHand::applyStopAt(hintHand, row.handAtPick);
         hintHand->setRotation(30);
+        // Taken before the tray's hint popped in, it would stay unseen.
+        hintHand->setScale(1);
         return;
     }
 }

@@ -58,6 +58,8 @@ void PastaView::chooseVegetable() {
         vegetableCount = 2;
         hintHand->stopAllActions();
         hintHand->setScale(0);
+        // The fridge's prompt may still be pending; it would play over the plate.
+        unschedule(&PastaView::PlayVocal);
     }
     chosen = 3;
     selectedCuttingItem[n] = kVegetables[static_cast<std::size_t>(taken)].cuttingItem;

@@ -258,4 +258,21 @@ TEST_F(Fridge, TimersDueUnderTheCuttingSceneRunAfterIt) {
     EXPECT_EQ(pasta->hintHand->getScale(), 1.0f);
 }
 
+// The first vegetable chosen during the draining, the second once the
+// fridge's prompt is asked for but before it plays: it never plays.
+TEST_F(Fridge, TheFridgesPromptIsDroppedOnceBothAreChosen) {
+    startPasta();
+    toStrainer();
+    pour();
+    const double p = driver->seconds();
+    driver->advanceTo(p + 1.0);
+    tapBox(pasta->carrotSprites[0]);
+    driver->advanceTo(p + 2.5);
+    tapBox(pasta->tomatoSprites[0]);
+    driver->advance(0.51);
+    finishCutting();
+    driver->advance(6.0);
+    EXPECT_TRUE(playTimes("choose the vegetable you want to add.ogg").empty());
+}
+
 }  // namespace

@@ -282,6 +282,21 @@ TEST_F(Bottles, ShakerPourAndItsHand) {
     EXPECT_EQ(pasta->hintHand->getScale(), 1.0f);
 }
 
+// The other shaker taken while the last sprinkle's hint is still waiting
+// to pop in shows the hand at full size.
+TEST_F(Bottles, ShakerTakenBeforeTheHintShowsTheHand) {
+    startPasta();
+    toPlate();
+    toShakers();
+    pourBottle(pasta->pepperBottle);
+    driver->advance(1.0);
+    ASSERT_EQ(pasta->hintHand->getScale(), 0.0f);
+    pressOn(pasta->saltBottle);
+    EXPECT_EQ(pasta->saltState, 1);
+    EXPECT_EQ(pasta->hintHand->getScale(), 1.0f);
+    EXPECT_EQ(pasta->hintHand->getRotation(), 30.0f);
+}
+
 // --- The photo ------------------------------------------------------------------------------
 
 class Photo : public PastaFixture {

@@ -66,6 +66,15 @@ TEST_F(Strainer, MenuButtonIsParkedWhileThePanIsDragged) {
 
 // Released before the pour, the pan goes back to its stand and can be taken
 // again as often as the child likes.
+// Held at once after the switch-off, before its hint has popped in, the
+// pan still shows the hand where to pour.
+TEST_F(Strainer, PanTakenBeforeTheHintShowsTheHand) {
+    pressOn(pasta->drainPan);
+    EXPECT_EQ(pasta->hintHand->getPosition(), engine::Vec2(405, 496));
+    EXPECT_EQ(pasta->hintHand->getScale(), 1.0f);
+    driver->release(centreOf(pasta->drainPan).x, centreOf(pasta->drainPan).y);
+}
+
 TEST_F(Strainer, ReleasedPanGoesBackAndCanBeTakenAgain) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
