@@ -449,6 +449,8 @@ void PizzaView::PlaySFX() {
             ZelSound::playEffect("making flour.mp3");
             break;
         case 2:
+            // A sprinkle sound still playing would outlive the one stop left pending.
+            ZelSound::stopEffect(shakerEffectId_);
             shakerEffectId_ = ZelSound::playEffect("salt and pepper sprinkle.mp3");
             break;
         case 3:

@@ -314,6 +314,26 @@ TEST_F(PizzaPreparation, TheSecondShakerTakenSoonAfterASprinkleShowsTheHand) {
     driver->release(pepper.x, pepper.y);
 }
 
+// Two sprinkles 0.4 s apart: the one stop left pending must not leave the
+// first sprinkle's sound running.
+TEST_F(PizzaPreparation, QuickSprinklesLeaveNoSoundRunning) {
+    reachSeasoning();
+    for (ZelImage* shaker : {nodes().salt, nodes().pepper}) {
+        const engine::Vec2 from = centreOf(shaker);
+        driver->press(from.x, from.y);
+        driver->move(shaker == nodes().salt ? 500 : 300, 450);
+        driver->release(shaker == nodes().salt ? 500 : 300, 450);
+        driver->advance(0.4);
+    }
+    driver->advance(1.5);
+    const std::vector<std::string> plays = linesWith("sound play \"salt and pepper sprinkle.mp3\"");
+    ASSERT_EQ(plays.size(), 2u);
+    for (const std::string& line : plays) {
+        const unsigned id = static_cast<unsigned>(std::stoul(line.substr(line.find("id=") + 3)));
+        EXPECT_EQ(driver->audio().effectState(id), engine::SoundState::Stopped) << line;
+    }
+}
+
 TEST_F(PizzaPreparation, WhileOneShakerIsHeldTheOtherCannotBeTaken) {
     reachSeasoning();
     const engine::Vec2 salt = centreOf(nodes().salt);
