@@ -215,7 +215,7 @@ bool MainKitchen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     EyeGlance();
     // A tap in the frame the dish is asked for would sound and re-arm for
     // a dish that never opens.
-    if (leaving_) return true;
+    if (engine::Director::getInstance()->hasPendingSceneChange()) return true;
     if (hits(firstCloud_, p))
         tapCloud(firstCloud_, firstDish_);
     else if (hits(secondCloud_, p))
@@ -254,7 +254,6 @@ void MainKitchen::MoveToNextView() {
         case 5: next = PizzaView::scene(); break;
         default: return;
     }
-    leaving_ = true;
     engine::Director::getInstance()->replaceScene(next);
 }
 

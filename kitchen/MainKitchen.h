@@ -71,7 +71,6 @@ private:
     int firstDish_ = 0;
     int secondDish_ = 0;
     int chosenDish_ = 0;
-    bool leaving_ = false;  // the dish scene is asked for; it comes next frame
     engine::Sprite* bowl_ = nullptr;
     engine::Sprite* table_ = nullptr;
     engine::ParticleSystem* tapParticle_ = nullptr;
