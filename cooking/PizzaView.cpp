@@ -307,10 +307,9 @@ void PizzaView::takeShaker() {
         shakerHeld_ = 1;
         state = 1;
         shaker->stopAllActions();
-        ZelHintHand::applyStopAt(n.hand, {438, 343});
+        // Full size: the last sprinkle's hint may not have grown yet.
+        ZelHintHand::applyShow(n.hand, {438, 343});
         n.hand->setRotation(30);
-        // The last sprinkle's hint may not have grown yet.
-        n.hand->setScale(1);
         sprinkleNode->setLocalZOrder(5);
         shaker->setLocalZOrder(10000);
         other->setLocalZOrder(9999);

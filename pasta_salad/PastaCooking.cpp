@@ -122,10 +122,9 @@ void PastaView::switchStoveOff() {
 void PastaView::pickUpPan() {
     ZelSound::playEffect("Button.ogg");
     cookingStep = 4;
-    for (engine::Sprite* node : {drainPan, drainWater, drainPasta, hintHand}) node->stopAllActions();
-    hintHand->setPosition(405, 496);
-    // Taken before the switch-off's hint popped in, it would stay unseen.
-    hintHand->setScale(1);
+    for (engine::Sprite* node : {drainPan, drainWater, drainPasta}) node->stopAllActions();
+    // Full size: taken before the switch-off's hint popped in, it would stay unseen.
+    ZelHintHand::applyShow(hintHand, {405, 496});
 }
 
 void PastaView::dragPan() {

@@ -132,10 +132,9 @@ void PastaView::pickBottle(int first, int last) {
         bottle->stopAllActions();
         (this->*row.spread)->setLocalZOrder(5000);
         bottle->setLocalZOrder(6000);
-        ZelHintHand::applyStopAt(hintHand, row.handAtPick);
+        // Full size: taken before the tray's hint popped in, it would stay unseen.
+        ZelHintHand::applyShow(hintHand, row.handAtPick);
         hintHand->setRotation(30);
-        // Taken before the tray's hint popped in, it would stay unseen.
-        hintHand->setScale(1);
         return;
     }
 }
